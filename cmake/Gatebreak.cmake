@@ -1,0 +1,71 @@
+# Shared build helpers: warnings, sanitizers, modules and test binaries.
+
+set(GB_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+function(gb_target_defaults target)
+  target_compile_options(${target} PRIVATE ${GB_WARNINGS})
+  if(GB_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Adds every direct subfolder of DIR that carries a CMakeLists.txt.
+function(gb_add_subdirectories dir)
+  file(GLOB children RELATIVE ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}/${child}
+       AND EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir}/${child} ${CMAKE_BINARY_DIR}/${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# gb_module(NAME n [DIRS d ...] [DEPS a b ...] [PLATFORM]): a static library
+# from every .cpp in the folders (recursively; default: the current folder).
+# Headers are included from src/, as "platform/core/Scene.h". PLATFORM adds the
+# library to gb_platform, the one target game code links for the engine.
+function(gb_module)
+  cmake_parse_arguments(M "PLATFORM" "NAME" "DIRS;DEPS" ${ARGN})
+  if(NOT M_DIRS)
+    set(M_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(srcs)
+  foreach(d ${M_DIRS})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  if(M_PLATFORM)
+    set_property(GLOBAL APPEND PROPERTY GB_PLATFORM_MODULES ${M_NAME})
+  endif()
+  if(NOT srcs) # a folder that holds only headers so far
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
+    return()
+  endif()
+  add_library(${M_NAME} STATIC ${srcs})
+  target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
+  gb_target_defaults(${M_NAME})
+endfunction()
+
+# gb_tests(NAME n DEPS ...): one GoogleTest binary from every .cpp in the
+# current folder, registered with CTest. Tests find assets through the
+# GB_ASSETS environment variable and the gatebreak binary through GB_BINARY.
+function(gb_tests)
+  cmake_parse_arguments(T "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${T_NAME} ${srcs})
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  gb_target_defaults(${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "GB_ASSETS=${CMAKE_BINARY_DIR}/assets;GB_SOURCE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GB_BINARY=${CMAKE_BINARY_DIR}/gatebreak;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  if(TARGET gatebreak)
+    add_dependencies(${T_NAME} gatebreak)
+  endif()
+endfunction()
