@@ -23,18 +23,22 @@ function(gb_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# gb_module(NAME n [DIRS d ...] [DEPS a b ...] [PLATFORM]): a static library
-# from every .cpp in the folders (recursively; default: the current folder).
+# gb_module(NAME n [DIRS d ...] [DEPS a b ...] [PLATFORM] [FLAT]): a static library
+# from every .cpp in the folders (recursively unless FLAT; default: the current folder).
 # Headers are included from src/, as "platform/core/Scene.h". PLATFORM adds the
 # library to gb_platform, the one target game code links for the engine.
 function(gb_module)
-  cmake_parse_arguments(M "PLATFORM" "NAME" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "PLATFORM;FLAT" "NAME" "DIRS;DEPS" ${ARGN})
   if(NOT M_DIRS)
     set(M_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   set(srcs)
   foreach(d ${M_DIRS})
-    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp)
+    if(M_FLAT) # this folder only, not its subfolders
+      file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp)
+    else()
+      file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp)
+    endif()
     list(APPEND srcs ${s})
   endforeach()
   if(M_PLATFORM)
@@ -52,11 +56,11 @@ function(gb_module)
   gb_target_defaults(${M_NAME})
 endfunction()
 
-# gb_tests(NAME n DEPS ...): one GoogleTest binary from every .cpp in the
+# gb_tests(NAME n DEPS ... [NEEDS_GAME]): one GoogleTest binary from every .cpp in the
 # current folder, registered with CTest. Tests find assets through the
 # GB_ASSETS environment variable and the gatebreak binary through GB_BINARY.
 function(gb_tests)
-  cmake_parse_arguments(T "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_GAME" "NAME" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${T_NAME} ${srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
@@ -64,8 +68,8 @@ function(gb_tests)
   gb_target_defaults(${T_NAME})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "GB_ASSETS=${CMAKE_BINARY_DIR}/assets;GB_SOURCE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GB_BINARY=${CMAKE_BINARY_DIR}/gatebreak;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;ASAN_OPTIONS=detect_leaks=0")
-  if(TARGET gatebreak)
-    add_dependencies(${T_NAME} gatebreak)
+    ENVIRONMENT "GB_ASSETS=${CMAKE_BINARY_DIR}/assets;GB_SOURCE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GB_BINARY=${CMAKE_BINARY_DIR}/gatebreak;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+  if(T_NEEDS_GAME) # end-to-end tests run the built binary on the built assets
+    add_dependencies(${T_NAME} gatebreak gb_assets)
   endif()
 endfunction()
