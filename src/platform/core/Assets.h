@@ -1,0 +1,57 @@
+#pragma once
+// The asset tree of a run (--assets DIR): finds templates, scenes and
+// sprites by name and keeps parsed template files.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace gb {
+
+// One problem found while loading data: printed as "FILE: PATH: message".
+struct LoadProblem {
+    std::string file;
+    std::string path; // JSON pointer, "" for the whole file
+    std::string message;
+    bool warning = false;
+    std::string format() const;
+};
+
+class AssetCatalog {
+public:
+    explicit AssetCatalog(std::filesystem::path root);
+
+    static AssetCatalog& current();
+    static bool hasCurrent();
+    static void setCurrent(AssetCatalog* c);
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path path(std::string_view relative) const { return root_ / std::string(relative); }
+
+    bool hasTemplate(std::string_view name) const;
+    bool hasSprite(std::string_view name) const;
+    std::filesystem::path templatePath(std::string_view name) const;
+    std::filesystem::path scenePath(std::string_view name) const;
+    std::filesystem::path spritePath(std::string_view name) const;
+
+    // Parsed JSON of a data file under the root, cached; nullptr (and a
+    // problem) if it is missing or malformed.
+    const nlohmann::json* json(std::string_view relative, std::vector<LoadProblem>& problems);
+    const nlohmann::json* templateJson(std::string_view name, std::vector<LoadProblem>& problems);
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+};
+
+// Reads and parses a JSON file; on failure adds a problem naming the file
+// and, for a syntax error, the line and column.
+bool readJsonFile(const std::filesystem::path& file, const std::string& displayName, nlohmann::json& out,
+                  std::vector<LoadProblem>& problems);
+
+} // namespace gb

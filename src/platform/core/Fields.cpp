@@ -1,0 +1,180 @@
+#include "platform/core/Fields.h"
+
+#include <cmath>
+
+#include "platform/core/World.h"
+
+namespace gb {
+
+Fields::Fields(const nlohmann::json& in, LoadContext& ctx, std::string jsonPath, GameObject& self)
+    : in_(&in), ctx_(&ctx), self_(&self), jsonPath_(std::move(jsonPath)) {}
+
+Fields::Fields(nlohmann::json& out) : out_(&out) {}
+
+const nlohmann::json* Fields::take(std::string_view name) {
+    taken_.emplace_back(name);
+    auto it = in_->find(std::string(name));
+    return it == in_->end() ? nullptr : &*it;
+}
+
+void Fields::finish(std::initializer_list<std::string_view> alsoAllowed) {
+    if (!in_ || !in_->is_object()) return;
+    for (auto it = in_->begin(); it != in_->end(); ++it) {
+        const std::string& key = it.key();
+        bool known = false;
+        for (const auto& t : taken_) known |= t == key;
+        for (auto a : alsoAllowed) known |= a == key;
+        if (!known) ctx_->error(jsonPath_ + "/" + key, "unknown field");
+    }
+}
+
+nlohmann::json Fields::encode(float v) {
+    // Six decimals keep dumps readable and identical from run to run.
+    if (!std::isfinite(v)) return nullptr;
+    const double r = std::round(static_cast<double>(v) * 1e6) / 1e6;
+    if (r == std::trunc(r) && std::fabs(r) < 1e15) return static_cast<std::int64_t>(r);
+    return r;
+}
+
+nlohmann::json Fields::encode(const ObjectRef& r) {
+    if (GameObject* o = r.get()) return o->name();
+    return nullptr;
+}
+
+void Fields::decode(const nlohmann::json& j, int& v, const std::string& p) {
+    if (j.is_number_integer())
+        v = j.get<int>();
+    else if (j.is_boolean())
+        v = j.get<bool>() ? 1 : 0;
+    else
+        ctx_->error(p, "expected a whole number");
+}
+
+void Fields::decode(const nlohmann::json& j, float& v, const std::string& p) {
+    if (j.is_number())
+        v = j.get<float>();
+    else
+        ctx_->error(p, "expected a number");
+}
+
+void Fields::decode(const nlohmann::json& j, bool& v, const std::string& p) {
+    if (j.is_boolean())
+        v = j.get<bool>();
+    else if (j.is_number_integer())
+        v = j.get<int>() != 0;
+    else
+        ctx_->error(p, "expected true or false");
+}
+
+void Fields::decode(const nlohmann::json& j, std::string& v, const std::string& p) {
+    if (j.is_string())
+        v = j.get<std::string>();
+    else
+        ctx_->error(p, "expected a text");
+}
+
+void Fields::decode(const nlohmann::json& j, Vec2& v, const std::string& p) {
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+        v = {j[0].get<float>(), j[1].get<float>()};
+    else
+        ctx_->error(p, "expected [x, y]");
+}
+
+void Fields::decode(const nlohmann::json& j, Vec3& v, const std::string& p) {
+    if (j.is_array() && (j.size() == 2 || j.size() == 3) && j[0].is_number() && j[1].is_number() &&
+        (j.size() == 2 || j[2].is_number()))
+        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
+    else
+        ctx_->error(p, "expected [x, y, z]");
+}
+
+void Fields::decode(const nlohmann::json& j, Color32& v, const std::string& p) {
+    auto byte = [](const nlohmann::json& e) { return e.is_number_integer() && e.get<int>() >= 0 && e.get<int>() <= 255; };
+    if (j.is_array() && (j.size() == 3 || j.size() == 4) && byte(j[0]) && byte(j[1]) && byte(j[2]) &&
+        (j.size() == 3 || byte(j[3]))) {
+        v = {static_cast<std::uint8_t>(j[0].get<int>()), static_cast<std::uint8_t>(j[1].get<int>()),
+             static_cast<std::uint8_t>(j[2].get<int>()),
+             static_cast<std::uint8_t>(j.size() == 4 ? j[3].get<int>() : 255)};
+        return;
+    }
+    if (j.is_string()) { // "RRGGBB" or "RRGGBBAA"
+        const std::string s = j.get<std::string>();
+        if ((s.size() == 6 || s.size() == 8) && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+            auto hex = [&](std::size_t i) { return static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)); };
+            v = {hex(0), hex(2), hex(4), s.size() == 8 ? hex(6) : std::uint8_t{255}};
+            return;
+        }
+    }
+    ctx_->error(p, "expected a colour [r, g, b, a] or \"RRGGBBAA\"");
+}
+
+void Fields::decode(const nlohmann::json& j, TemplateRef& v, const std::string& p) {
+    if (j.is_null()) {
+        v = {};
+        return;
+    }
+    if (!j.is_string()) return ctx_->error(p, "expected a template name");
+    v.name = j.get<std::string>();
+    if (AssetCatalog::hasCurrent() && !AssetCatalog::current().hasTemplate(v.name))
+        ctx_->error(p, "no template named \"" + v.name + "\"");
+}
+
+void Fields::decode(const nlohmann::json& j, SpriteRef& v, const std::string& p) {
+    if (j.is_null()) {
+        v = {};
+        return;
+    }
+    if (!j.is_string()) return ctx_->error(p, "expected a sprite name");
+    v.name = j.get<std::string>();
+    v.resolved = nullptr;
+    if (AssetCatalog::hasCurrent() && !AssetCatalog::current().hasSprite(v.name))
+        ctx_->error(p, "no sprite named \"" + v.name + "\"");
+}
+
+void Fields::decode(const nlohmann::json& j, ObjectRef& v, const std::string& p) {
+    if (j.is_null()) return;
+    if (!j.is_string()) return ctx_->error(p, "expected a path");
+    ctx_->refs.push_back({j.get<std::string>(), p, self_,
+                          [&v](GameObject* o) {
+                              v = ObjectRef(o);
+                              return true;
+                          },
+                          "an object"});
+}
+
+GameObject* LoadContext::lookup(World& world, std::string_view path, GameObject* self) const {
+    if (path == ".") return self;
+    if (!path.empty() && path.front() == '/') return world.findPath(path);
+    if (path.rfind("./", 0) == 0) return self ? self->findPath(path.substr(2)) : nullptr;
+    // The first segment is searched breadth first (inactive objects too)
+    // through everything this file created, the rest are child steps.
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    std::vector<GameObject*> queue(roots.begin(), roots.end());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        GameObject* o = queue[i];
+        if (o->name() == first) return slash == std::string_view::npos ? o : o->findPath(path.substr(slash + 1));
+        for (const auto& ch : o->children()) queue.push_back(ch.get());
+    }
+    return nullptr;
+}
+
+bool LoadContext::resolve(World& world) {
+    bool ok = true;
+    for (auto& r : refs) {
+        GameObject* o = lookup(world, r.path, r.self);
+        if (!o) {
+            error(r.jsonPath, "no object at path \"" + r.path + "\"");
+            ok = false;
+            continue;
+        }
+        if (!r.assign(o)) {
+            error(r.jsonPath, "the object at \"" + r.path + "\" has no " + r.wanted);
+            ok = false;
+        }
+    }
+    refs.clear();
+    return ok;
+}
+
+} // namespace gb

@@ -1,0 +1,199 @@
+#pragma once
+// One visitor for a component's public fields: it reads them from a scene or
+// template file, and writes them into a scene dump.
+//
+//   void EnemyWalk::fields(Fields& f) {
+//       f("speed", speed)("HP", HP)("posTakeDame", posTakeDame)("effectBlood", effectBlood);
+//   }
+//
+// Supported: int, float, bool, std::string, enums (as numbers), Vec2, Vec3,
+// Color32, vectors of those, ObjectRef (a path to an object), ComponentRef<T>
+// (the T on the object at a path), TemplateRef and SpriteRef (names), and
+// nested records through record()/records().
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/ObjectRef.h"
+
+namespace gb {
+
+// State of one template or scene being built: where references point from,
+// which ones wait for the whole tree to exist, and what went wrong.
+struct LoadContext {
+    std::string file;
+    std::vector<LoadProblem>* problems = nullptr;
+    // Objects created by this file, whose subtrees relative paths search.
+    std::vector<GameObject*> roots;
+    struct PendingRef {
+        std::string path;
+        std::string jsonPath;
+        GameObject* self;
+        std::function<bool(GameObject*)> assign; // false: the object lacks what the field needs
+        std::string wanted;
+    };
+    std::vector<PendingRef> refs;
+
+    void error(const std::string& jsonPath, std::string message) {
+        if (problems) problems->push_back({file, jsonPath, std::move(message)});
+    }
+    // Resolves every pending reference; returns false if any failed.
+    bool resolve(World& world);
+    GameObject* lookup(World& world, std::string_view path, GameObject* self) const;
+};
+
+class Fields {
+public:
+    // Reading from `in` (a component's JSON object) for the object `self`.
+    Fields(const nlohmann::json& in, LoadContext& ctx, std::string jsonPath, GameObject& self);
+    // Writing into `out`.
+    explicit Fields(nlohmann::json& out);
+
+    bool loading() const { return in_ != nullptr; }
+    bool dumping() const { return out_ != nullptr; }
+
+    template <class T> Fields& operator()(std::string_view name, T& value) {
+        if (out_) {
+            (*out_)[std::string(name)] = encode(value);
+        } else if (const nlohmann::json* j = take(name)) {
+            decode(*j, value, jsonPath_ + "/" + std::string(name));
+        }
+        return *this;
+    }
+
+    // A value shown in dumps but never read from files.
+    template <class T> Fields& shown(std::string_view name, const T& value) {
+        if (out_) (*out_)[std::string(name)] = encode(const_cast<T&>(value));
+        return *this;
+    }
+
+    template <class R, class F> Fields& record(std::string_view name, R& value, F&& visit) {
+        if (out_) {
+            nlohmann::json sub = nlohmann::json::object();
+            Fields f(sub);
+            visit(f, value);
+            (*out_)[std::string(name)] = std::move(sub);
+        } else if (const nlohmann::json* j = take(name)) {
+            readRecord(*j, jsonPath_ + "/" + std::string(name), value, visit);
+        }
+        return *this;
+    }
+
+    template <class R, class F> Fields& records(std::string_view name, std::vector<R>& values, F&& visit) {
+        if (out_) {
+            nlohmann::json arr = nlohmann::json::array();
+            for (auto& v : values) {
+                nlohmann::json sub = nlohmann::json::object();
+                Fields f(sub);
+                visit(f, v);
+                arr.push_back(std::move(sub));
+            }
+            (*out_)[std::string(name)] = std::move(arr);
+        } else if (const nlohmann::json* j = take(name)) {
+            const std::string p = jsonPath_ + "/" + std::string(name);
+            if (!j->is_array()) {
+                ctx_->error(p, "expected an array");
+                return *this;
+            }
+            values.resize(j->size());
+            for (std::size_t i = 0; i < j->size(); ++i)
+                readRecord((*j)[i], p + "/" + std::to_string(i), values[i], visit);
+        }
+        return *this;
+    }
+
+    // Reports keys of the file object that no field took.
+    void finish(std::initializer_list<std::string_view> alsoAllowed = {});
+
+private:
+    const nlohmann::json* take(std::string_view name);
+
+    template <class R, class F> void readRecord(const nlohmann::json& j, const std::string& p, R& value, F& visit) {
+        if (!j.is_object()) {
+            ctx_->error(p, "expected an object");
+            return;
+        }
+        Fields f(j, *ctx_, p, *self_);
+        visit(f, value);
+        f.finish();
+    }
+
+    // Encoding for dumps.
+    static nlohmann::json encode(int v) { return v; }
+    static nlohmann::json encode(float v);
+    static nlohmann::json encode(double v) { return encode(static_cast<float>(v)); }
+    static nlohmann::json encode(bool v) { return v; }
+    static nlohmann::json encode(const std::string& v) { return v; }
+    static nlohmann::json encode(Vec2 v) { return {encode(v.x), encode(v.y)}; }
+    static nlohmann::json encode(Vec3 v) { return {encode(v.x), encode(v.y), encode(v.z)}; }
+    static nlohmann::json encode(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+    static nlohmann::json encode(const TemplateRef& t) { return t.name.empty() ? nlohmann::json() : nlohmann::json(t.name); }
+    static nlohmann::json encode(const SpriteRef& s) { return s.name.empty() ? nlohmann::json() : nlohmann::json(s.name); }
+    static nlohmann::json encode(const ObjectRef& r);
+    template <class T> static nlohmann::json encode(const ComponentRef<T>& r) {
+        if (auto* c = dynamic_cast<Component*>(r.get())) return c->gameObject().name();
+        return nullptr;
+    }
+    template <class T> static nlohmann::json encode(const std::vector<T>& v) {
+        nlohmann::json a = nlohmann::json::array();
+        for (auto& e : v) a.push_back(encode(e));
+        return a;
+    }
+    template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0> static nlohmann::json encode(E e) {
+        return static_cast<int>(e);
+    }
+
+    // Decoding from files.
+    void decode(const nlohmann::json& j, int& v, const std::string& p);
+    void decode(const nlohmann::json& j, float& v, const std::string& p);
+    void decode(const nlohmann::json& j, bool& v, const std::string& p);
+    void decode(const nlohmann::json& j, std::string& v, const std::string& p);
+    void decode(const nlohmann::json& j, Vec2& v, const std::string& p);
+    void decode(const nlohmann::json& j, Vec3& v, const std::string& p);
+    void decode(const nlohmann::json& j, Color32& v, const std::string& p);
+    void decode(const nlohmann::json& j, TemplateRef& v, const std::string& p);
+    void decode(const nlohmann::json& j, SpriteRef& v, const std::string& p);
+    void decode(const nlohmann::json& j, ObjectRef& v, const std::string& p);
+    template <class T> void decode(const nlohmann::json& j, ComponentRef<T>& v, const std::string& p) {
+        if (j.is_null()) return;
+        if (!j.is_string()) return ctx_->error(p, "expected a path");
+        ctx_->refs.push_back({j.get<std::string>(), p, self_,
+                              [&v](GameObject* o) {
+                                  T* t = o->getComponent<T>();
+                                  auto* c = dynamic_cast<Component*>(t);
+                                  if (!t || !c) return false;
+                                  v = ComponentRef<T>(t, c->handle());
+                                  return true;
+                              },
+                              "a component of the needed type"});
+    }
+    template <class T> void decode(const nlohmann::json& j, std::vector<T>& v, const std::string& p) {
+        if (!j.is_array()) return ctx_->error(p, "expected an array");
+        v.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) decode(j[i], v[i], p + "/" + std::to_string(i));
+    }
+    template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+    void decode(const nlohmann::json& j, E& e, const std::string& p) {
+        int i = static_cast<int>(e);
+        decode(j, i, p);
+        e = static_cast<E>(i);
+    }
+
+    const nlohmann::json* in_ = nullptr;
+    nlohmann::json* out_ = nullptr;
+    LoadContext* ctx_ = nullptr;
+    GameObject* self_ = nullptr;
+    std::string jsonPath_;
+    std::vector<std::string> taken_;
+};
+
+} // namespace gb

@@ -1,0 +1,156 @@
+#include "platform/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+
+namespace gb {
+namespace {
+// Game time is summed frame by frame; a wait due "at 3 s" must not slip a
+// frame because 180 x (1/60) lands a hair below 3.
+constexpr double kTimeEpsilon = 1e-6;
+
+void destroyChain(Routine::Handle top) {
+    while (top) {
+        Routine::Handle next = top.promise().continuation;
+        top.destroy();
+        top = next;
+    }
+}
+} // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (std::uint32_t i = 1; i < slots_.size(); ++i)
+        if (slots_[i].root) destroyChain(slots_[i].top);
+}
+
+RoutineHandle RoutineScheduler::start(HandleId owner, Routine r) {
+    Routine::Handle h = r.release();
+    if (!h) return {};
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    RoutineSlot& s = slots_[index];
+    s.root = h;
+    s.top = h;
+    s.owner = owner;
+    s.wait = WaitKind::None;
+    s.running = false;
+    s.stopRequested = false;
+    s.time = &time_;
+    h.promise().slot = &s;
+    ++active_;
+    const RoutineHandle handle{index, s.generation};
+
+    // Run up to the first wait, as a started routine does at once.
+    // (Slots may move if the routine starts another; re-fetch by index.)
+    slots_[index].running = true;
+    h.resume();
+    RoutineSlot& after = slots_[index];
+    after.running = false;
+    if (after.root && (after.root.done() || after.stopRequested)) destroySlot(index);
+    return handle;
+}
+
+void RoutineScheduler::destroySlot(std::uint32_t index) {
+    RoutineSlot& s = slots_[index];
+    if (!s.root) return;
+    destroyChain(s.top);
+    s.root = {};
+    s.top = {};
+    s.owner = {};
+    ++s.generation;
+    --active_;
+    free_.push_back(index);
+}
+
+void RoutineScheduler::stop(RoutineHandle h) {
+    if (!h || h.index >= slots_.size()) return;
+    RoutineSlot& s = slots_[h.index];
+    if (s.generation != h.generation || !s.root) return;
+    if (s.running) {
+        s.stopRequested = true; // it is on the stack right now; end it when it yields
+        return;
+    }
+    destroySlot(h.index);
+}
+
+bool RoutineScheduler::running(RoutineHandle h) const {
+    if (!h || h.index >= slots_.size()) return false;
+    const RoutineSlot& s = slots_[h.index];
+    return s.generation == h.generation && s.root && !s.stopRequested;
+}
+
+void RoutineScheduler::stopOwnedBy(HandleId owner) {
+    for (std::uint32_t i = 1; i < slots_.size(); ++i) {
+        RoutineSlot& s = slots_[i];
+        if (!s.root || !(s.owner == owner)) continue;
+        if (s.running)
+            s.stopRequested = true;
+        else
+            destroySlot(i);
+    }
+}
+
+void RoutineScheduler::invoke(Component& c, std::string_view message, float delay) {
+    timers_.push_back(Timer{c.handle(), &c, std::string(message), time_.time + delay, time_.frameCount, false});
+}
+
+void RoutineScheduler::cancelInvoke(HandleId owner, std::string_view message) {
+    for (auto& t : timers_)
+        if (t.owner == owner && (message.empty() || t.message == message)) t.cancelled = true;
+    for (auto& t : dueTimers_)
+        if (t.owner == owner && (message.empty() || t.message == message)) t.cancelled = true;
+}
+
+void RoutineScheduler::cancelAllOwnedBy(HandleId owner) { cancelInvoke(owner, {}); }
+
+void RoutineScheduler::tick() {
+    const std::int64_t frame = time_.frameCount;
+    // Routines: only those that were waiting since an earlier frame.
+    const std::size_t n = slots_.size();
+    for (std::uint32_t i = 1; i < n; ++i) {
+        RoutineSlot& s = slots_[i];
+        if (!s.root || s.running || s.suspendedFrame >= frame) continue;
+        bool due = false;
+        switch (s.wait) {
+        case WaitKind::GameTime: due = time_.time + kTimeEpsilon >= s.until; break;
+        case WaitKind::RealTime: due = time_.unscaledTime + kTimeEpsilon >= s.until; break;
+        case WaitKind::NextFrame: due = true; break;
+        case WaitKind::None: due = true; break;
+        }
+        if (!due) continue;
+        s.running = true;
+        s.wait = WaitKind::None;
+        Routine::Handle top = s.top;
+        top.resume();
+        RoutineSlot& after = slots_[i];
+        after.running = false;
+        if (after.root && (after.root.done() || after.stopRequested)) destroySlot(i);
+    }
+
+    // Delayed calls that are due, in the order they were made. A call made
+    // this frame waits at least until the next one.
+    dueTimers_.clear();
+    auto it = std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) {
+        return !(t.cancelled || (t.frameSet < frame && time_.time + kTimeEpsilon >= t.due));
+    });
+    std::move(it, timers_.end(), std::back_inserter(dueTimers_));
+    timers_.erase(it, timers_.end());
+    std::stable_sort(dueTimers_.begin(), dueTimers_.end(),
+                     [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    for (std::size_t k = 0; k < dueTimers_.size(); ++k) {
+        Timer& t = dueTimers_[k];
+        if (t.cancelled) continue;
+        if (!HandleTable::instance().get(t.owner)) continue;
+        t.component->receiveMessage(t.message);
+    }
+    dueTimers_.clear();
+}
+
+} // namespace gb

@@ -1,0 +1,218 @@
+#include "platform/core/SceneLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace gb {
+namespace {
+SceneLoader* g_loader = nullptr;
+constexpr int kMaxDepth = 32; // templates inside templates; guards against cycles
+
+bool readVec3(const nlohmann::json& j, Vec3& out) {
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return false;
+    for (const auto& e : j)
+        if (!e.is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : out.z};
+    return true;
+}
+
+// Name, transform and flags shared by plain nodes and template instances.
+void applyCommon(const nlohmann::json& node, const std::string& p, GameObject& o, LoadContext& ctx, World& world) {
+    if (auto it = node.find("name"); it != node.end()) {
+        if (it->is_string())
+            o.setName(it->get<std::string>());
+        else
+            ctx.error(p + "/name", "expected a text");
+    }
+    if (auto it = node.find("tag"); it != node.end()) {
+        if (it->is_string())
+            o.setTag(it->get<std::string>());
+        else
+            ctx.error(p + "/tag", "expected a text");
+    }
+    if (auto it = node.find("layer"); it != node.end()) {
+        const int layer = it->is_string() ? world.layers().index(it->get<std::string>()) : -1;
+        if (layer < 0)
+            ctx.error(p + "/layer", "unknown layer");
+        else
+            o.setLayer(layer);
+    }
+    if (auto it = node.find("pos"); it != node.end()) {
+        Vec3 v = o.localPosition();
+        if (readVec3(*it, v))
+            o.setLocalPosition(v);
+        else
+            ctx.error(p + "/pos", "expected [x, y, z]");
+    }
+    if (auto it = node.find("rot"); it != node.end()) {
+        if (it->is_number())
+            o.setLocalRotation(it->get<float>());
+        else
+            ctx.error(p + "/rot", "expected a number");
+    }
+    if (auto it = node.find("scale"); it != node.end()) {
+        Vec3 v = o.localScale();
+        if (readVec3(*it, v))
+            o.setLocalScale(v);
+        else
+            ctx.error(p + "/scale", "expected [x, y, z]");
+    }
+    if (auto it = node.find("active"); it != node.end()) {
+        if (it->is_boolean())
+            o.setActive(it->get<bool>());
+        else
+            ctx.error(p + "/active", "expected true or false");
+    }
+    if (auto it = node.find("keepAlive"); it != node.end() && it->is_boolean()) o.setKeepAlive(it->get<bool>());
+}
+} // namespace
+
+void setCurrentSceneLoader(SceneLoader* l) { g_loader = l; }
+SceneLoader* currentSceneLoader() { return g_loader; }
+
+GameObject* instantiate(const TemplateRef& t, Vec3 position, GameObject* parent) {
+    if (!g_loader || !t) return nullptr;
+    return g_loader->instantiate(t.name, position, parent);
+}
+
+GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p, GameObject* parent,
+                               LoadContext& ctx, int depth) {
+    if (!node.is_object()) {
+        ctx.error(p, "expected an object node");
+        return nullptr;
+    }
+    if (auto t = node.find("template"); t != node.end()) {
+        if (!t->is_string()) {
+            ctx.error(p + "/template", "expected a template name");
+            return nullptr;
+        }
+        GameObject* o = buildTemplate(t->get<std::string>(), parent, *ctx.problems, depth + 1);
+        if (!o) {
+            ctx.error(p + "/template", "cannot build template \"" + t->get<std::string>() + "\"");
+            return nullptr;
+        }
+        applyCommon(node, p, *o, ctx, world_);
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            static const char* allowed[] = {"template", "name", "tag", "layer", "pos", "rot", "scale", "active", "keepAlive"};
+            bool ok = false;
+            for (const char* a : allowed) ok |= it.key() == a;
+            if (!ok) ctx.error(p + "/" + it.key(), "unknown key for a template instance");
+        }
+        return o;
+    }
+
+    GameObject* o = world_.createObject("GameObject", parent);
+    if (!parent) ctx.roots.push_back(o);
+    applyCommon(node, p, *o, ctx, world_);
+
+    if (auto comps = node.find("components"); comps != node.end()) {
+        if (!comps->is_array()) {
+            ctx.error(p + "/components", "expected an array");
+        } else {
+            for (std::size_t i = 0; i < comps->size(); ++i) {
+                const auto& c = (*comps)[i];
+                const std::string cp = p + "/components/" + std::to_string(i);
+                auto type = c.find("type");
+                if (!c.is_object() || type == c.end() || !type->is_string()) {
+                    ctx.error(cp, "a component needs a \"type\"");
+                    continue;
+                }
+                auto factory = ComponentRegistry::instance().find(type->get<std::string>());
+                if (!factory) {
+                    ctx.error(cp + "/type", "unknown component type \"" + type->get<std::string>() + "\"");
+                    continue;
+                }
+                std::unique_ptr<Component> comp = factory();
+                Fields f(c, ctx, cp, *o);
+                comp->fields(f);
+                f.finish({"type", "enabled"});
+                if (auto en = c.find("enabled"); en != c.end() && en->is_boolean()) comp->setEnabled(en->get<bool>());
+                o->addComponent(std::move(comp));
+            }
+        }
+    }
+    if (auto kids = node.find("children"); kids != node.end()) {
+        if (!kids->is_array()) {
+            ctx.error(p + "/children", "expected an array");
+        } else {
+            for (std::size_t i = 0; i < kids->size(); ++i)
+                build((*kids)[i], p + "/children/" + std::to_string(i), o, ctx, depth);
+        }
+    }
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        static const char* allowed[] = {"name", "tag", "layer", "pos", "rot", "scale", "active", "keepAlive", "components", "children"};
+        bool ok = false;
+        for (const char* a : allowed) ok |= it.key() == a;
+        if (!ok) ctx.error(p + "/" + it.key(), "unknown key");
+    }
+    return o;
+}
+
+GameObject* SceneLoader::buildTemplate(std::string_view name, GameObject* parent, std::vector<LoadProblem>& problems,
+                                       int depth) {
+    if (depth > kMaxDepth) {
+        problems.push_back({"templates/" + std::string(name) + ".json", "", "templates nest too deep (a cycle?)"});
+        return nullptr;
+    }
+    const nlohmann::json* j = assets_.templateJson(name, problems);
+    if (!j) return nullptr;
+    LoadContext ctx;
+    ctx.file = "templates/" + std::string(name) + ".json";
+    ctx.problems = &problems;
+    GameObject* root = build(*j, "", parent, ctx, depth);
+    if (!root) return nullptr;
+    if (parent) ctx.roots.push_back(root);
+    if (root->name() == "GameObject") root->setName(std::string(name));
+    ctx.resolve(world_);
+    return root;
+}
+
+GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 position, GameObject* parent,
+                                     std::vector<LoadProblem>* problems) {
+    std::vector<LoadProblem> local;
+    std::vector<LoadProblem>& out = problems ? *problems : local;
+    world_.beginBatch();
+    GameObject* root = buildTemplate(templateName, nullptr, out, 0);
+    if (root) {
+        // Placed at the world position first, then parented keeping it.
+        Vec3 p = position;
+        root->setLocalPosition(p);
+        if (parent) root->setParent(parent, true);
+    }
+    world_.endBatch();
+    if (!problems)
+        for (const auto& pr : local) logError(pr.format());
+    return root;
+}
+
+bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>& problems) {
+    const std::string rel = "scenes/" + std::string(sceneName) + ".json";
+    const std::size_t before = problems.size();
+    const nlohmann::json* j = assets_.json(rel, problems);
+    if (!j) return false;
+    LoadContext ctx;
+    ctx.file = rel;
+    ctx.problems = &problems;
+    world_.beginBatch();
+    if (auto objs = j->find("objects"); objs != j->end() && objs->is_array()) {
+        for (std::size_t i = 0; i < objs->size(); ++i) {
+            const std::string p = "/objects/" + std::to_string(i);
+            GameObject* o = build((*objs)[i], p, nullptr, ctx, 0);
+            if (o && (*objs)[i].contains("template")) ctx.roots.push_back(o);
+        }
+    } else {
+        ctx.error("/objects", "a scene needs an \"objects\" array");
+    }
+    ctx.resolve(world_);
+    world_.endBatch();
+    bool hasErrors = false;
+    for (std::size_t i = before; i < problems.size(); ++i) hasErrors |= !problems[i].warning;
+    return !hasErrors;
+}
+
+} // namespace gb

@@ -1,0 +1,184 @@
+#pragma once
+// The running game world: every live scene object, the clock, the routine
+// scheduler, the engine systems (physics, tweens, drawing...) and scene loads.
+// One world runs at a time; World::current() reaches it.
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Time.h"
+
+namespace gb {
+
+// An engine subsystem stepped by the world at fixed points of each frame.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void fixedStep(float /*dt*/) {}   // after every component's fixedUpdate
+    virtual void beforeUpdate() {}            // input, pointer events
+    virtual void afterUpdate() {}             // tweens, animation, particles
+    virtual void afterLateUpdate() {}         // camera
+    virtual void beforeSceneUnload() {}
+    virtual void afterSceneLoad() {}
+    // The world is about to destroy this object (and then its children).
+    virtual void objectDestroyed(GameObject& /*o*/) {}
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static bool hasCurrent();
+
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    void setTimeScale(float s) { time_.timeScale = s; }
+    float timeScale() const { return time_.timeScale; }
+    RoutineScheduler& scheduler() { return scheduler_; }
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
+
+    // Objects. A new object is top-level unless a parent is given.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // Removal at the end of this frame, or after `delay` seconds of game time.
+    void destroy(GameObject* o, float delay = 0);
+    std::span<const std::unique_ptr<GameObject>> roots() const { return roots_; }
+
+    // While a batch is open, new components wait for awake/onEnable until
+    // the batch closes, so a template's references resolve first.
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
+    // Finding: active objects only, breadth first from the top.
+    GameObject* find(std::string_view name) const;
+    // "/"-separated path: the first segment is found breadth first, the rest
+    // are child names or indices.
+    GameObject* findPath(std::string_view path) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template <class T> T* findObjectOfType() const;
+    template <class T> void findObjectsOfType(std::vector<T*>& out) const;
+
+    // Systems: owned by the world, found by type.
+    template <class S> S* addSystem(std::unique_ptr<S> s);
+    template <class S> S* system() const;
+
+    // One logic frame: 1/60 s of real time, 1/60 x time scale of game time.
+    void tick();
+
+    // Scene loading. The loader builds the named scene's objects; the world
+    // first removes every object not kept alive. Loads happen at the end of
+    // a frame. An async load shows `loadingScreen` (built by the callback)
+    // for a few frames first.
+    using SceneBuilder = std::function<bool(World&, const std::string& scene)>;
+    void setSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
+    void setLoadingScreenBuilder(std::function<GameObject*(World&)> b) { loadingBuilder_ = std::move(b); }
+    void loadScene(std::string scene, bool async = false);
+    // Loads now (used at start-up). Returns false if the builder failed.
+    bool loadSceneNow(const std::string& scene);
+    const std::string& sceneName() const { return sceneName_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+
+    void quit(int exitCode = 0) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
+    bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
+
+    // Called by GameObject/Component; not for game code.
+    void registerComponent(Component* c);
+    void activateComponent(Component& c);
+    void deactivateComponent(Component& c);
+    void adoptRoot(std::unique_ptr<GameObject> o);
+    std::unique_ptr<GameObject> releaseRoot(GameObject* o);
+    std::size_t componentCount() const { return components_.size(); }
+
+private:
+    void runStarts();
+    void cleanupDestroyed();
+    void destroyNow(GameObject& o);
+    void unloadScene();
+    template <class F> void forEachActive(F&& f);
+
+    GameTime time_;
+    RoutineScheduler scheduler_{time_};
+    Layers layers_;
+    double fixedAccumulator_ = 0;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> startsRunning_;
+    int batchDepth_ = 0;
+    std::vector<GameObject*> destroyQueue_;
+    struct DelayedDestroy {
+        ObjectRef object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    bool destroyedSomething_ = false;
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+    SceneBuilder sceneBuilder_;
+    std::function<GameObject*(World&)> loadingBuilder_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    int asyncFramesLeft_ = 0;
+    ObjectRef loadingScreen_;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+    World* previous_ = nullptr;
+};
+
+template <class T> T* World::findObjectOfType() const {
+    std::vector<const GameObject*> queue;
+    for (const auto& r : roots_) queue.push_back(r.get());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const GameObject* o = queue[i];
+        if (!o->activeSelf() || o->pendingDestroy()) continue;
+        if (auto* t = o->getComponent<T>()) return t;
+        for (const auto& ch : o->children()) queue.push_back(ch.get());
+    }
+    return nullptr;
+}
+
+template <class T> void World::findObjectsOfType(std::vector<T*>& out) const {
+    std::vector<const GameObject*> queue;
+    for (const auto& r : roots_) queue.push_back(r.get());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const GameObject* o = queue[i];
+        if (!o->activeSelf() || o->pendingDestroy()) continue;
+        o->getComponents<T>(out);
+        for (const auto& ch : o->children()) queue.push_back(ch.get());
+    }
+}
+
+template <class S> S* World::addSystem(std::unique_ptr<S> s) {
+    S* raw = s.get();
+    systems_.emplace_back(std::type_index(typeid(S)), std::move(s));
+    return raw;
+}
+
+template <class S> S* World::system() const {
+    for (const auto& [type, sys] : systems_)
+        if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
+    return nullptr;
+}
+
+// The world of the running game, for game code.
+inline World& world() { return World::current(); }
+inline const GameTime& gameTime() { return World::current().time(); }
+
+} // namespace gb
