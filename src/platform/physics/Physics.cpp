@@ -1,0 +1,574 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+
+namespace gb {
+namespace {
+
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+PhysicsSystem* systemOf(const Component& c) { return PhysicsSystem::of(c.gameObject().world()); }
+
+struct ContactEvent {
+    Collider2D* a;
+    Collider2D* b;
+    HandleId ha, hb;
+    bool begin;
+    bool trigger;
+};
+
+} // namespace
+
+struct PhysicsSystem::Impl : b2ContactListener {
+    World& world;
+    b2World b2{b2Vec2(0, -9.81f)};
+    std::array<std::uint32_t, Layers::kMax> masks{};
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<ContactEvent> events;
+    std::vector<ContactEvent> dispatching;
+    std::vector<Vec2> scratch;
+    std::vector<Vec2> localScratch;
+
+    explicit Impl(World& w) : world(w) {
+        masks.fill(0xffffffffu);
+        b2.SetContactListener(this);
+        b2.SetAllowSleeping(false); // re-enabled hit boxes must always meet sleeping victims
+    }
+
+    static Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+    void queue(b2Contact* c, bool begin) {
+        Collider2D* a = colliderOf(c->GetFixtureA());
+        Collider2D* b = colliderOf(c->GetFixtureB());
+        if (!a || !b) return;
+        const bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        events.push_back({a, b, a->handle(), b->handle(), begin, trigger});
+    }
+    void BeginContact(b2Contact* c) override { queue(c, true); }
+    void EndContact(b2Contact* c) override {
+        // Fixtures destroyed outside a step report their end at once; the
+        // collider may be on its way out, so only queue while both live.
+        queue(c, false);
+    }
+
+    std::uint32_t categoryOf(const Collider2D& c) const {
+        return 1u << static_cast<unsigned>(std::clamp(c.gameObject().layer(), 0, Layers::kMax - 1));
+    }
+};
+
+// ---- Rigidbody2D -----------------------------------------------------------
+
+void Rigidbody2D::fields(Fields& f) {
+    f("bodyType", bodyType)("mass", mass)("gravityScale", gravityScale)("linearDrag", linearDrag)(
+        "freezeRotation", freezeRotation)("bullet", bullet);
+}
+
+void Rigidbody2D::onEnable() {
+    if (auto* s = systemOf(*this)) s->addBody(*this);
+}
+void Rigidbody2D::onDisable() {
+    if (auto* s = systemOf(*this)) s->removeBody(*this);
+}
+
+Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{}; }
+void Rigidbody2D::setVelocity(Vec2 v) {
+    if (body_) body_->SetLinearVelocity(toB2(v));
+}
+void Rigidbody2D::addImpulse(Vec2 impulse) {
+    if (body_) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
+}
+void Rigidbody2D::addForce(Vec2 force) {
+    if (body_) body_->ApplyForceToCenter(toB2(force), true);
+}
+void Rigidbody2D::wakeUp() {
+    if (body_) body_->SetAwake(true);
+}
+
+// ---- Colliders -------------------------------------------------------------
+
+void Collider2D::commonFields(Fields& f) { f("isTrigger", isTrigger)("offset", offset); }
+
+void Collider2D::onEnable() {
+    if (auto* s = systemOf(*this)) s->addCollider(*this);
+}
+void Collider2D::onDisable() {
+    if (auto* s = systemOf(*this)) s->removeCollider(*this);
+}
+
+GameObject* Collider2D::attachedBodyObject() const {
+    if (Rigidbody2D* rb = rigidbody_.get()) return &rb->gameObject();
+    return &gameObject();
+}
+
+void BoxCollider2D::fields(Fields& f) {
+    commonFields(f);
+    f("size", size);
+}
+
+void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const {
+    const Vec2 h = size * 0.5f;
+    points = {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y}, offset + Vec2{-h.x, h.y}};
+    radius = 0;
+}
+
+void CircleCollider2D::fields(Fields& f) {
+    commonFields(f);
+    f("radius", radius);
+}
+
+void CircleCollider2D::shapeInLocal(std::vector<Vec2>& points, float& r) const {
+    points = {offset};
+    r = radius;
+}
+
+// ---- System ----------------------------------------------------------------
+
+PhysicsSystem::PhysicsSystem(World& world) : impl_(std::make_unique<Impl>(world)) {}
+
+PhysicsSystem::~PhysicsSystem() {
+    // Fixtures reference colliders: let Box2D go first, quietly.
+    impl_->b2.SetContactListener(nullptr);
+}
+
+void PhysicsSystem::setGravity(Vec2 g) { impl_->b2.SetGravity(toB2(g)); }
+Vec2 PhysicsSystem::gravity() const { return fromB2(impl_->b2.GetGravity()); }
+
+void PhysicsSystem::setIgnore(int a, int b, bool ignore) {
+    if (a < 0 || b < 0 || a >= Layers::kMax || b >= Layers::kMax) return;
+    auto& m = impl_->masks;
+    if (ignore) {
+        m[a] &= ~(1u << b);
+        m[b] &= ~(1u << a);
+    } else {
+        m[a] |= 1u << b;
+        m[b] |= 1u << a;
+    }
+}
+
+bool PhysicsSystem::collides(int a, int b) const { return (impl_->masks[a] >> b) & 1u; }
+
+bool PhysicsSystem::configure(const nlohmann::json& j, std::string& error) {
+    Layers& layers = impl_->world.layers();
+    if (auto it = j.find("layers"); it != j.end()) {
+        if (!it->is_array() || it->size() > Layers::kMax) {
+            error = "/layers: expected an array of at most 32 names";
+            return false;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            if (!(*it)[i].is_string()) {
+                error = "/layers/" + std::to_string(i) + ": expected a name";
+                return false;
+            }
+            layers.set(static_cast<int>(i), (*it)[i].get<std::string>());
+        }
+    }
+    if (auto it = j.find("gravity"); it != j.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+            error = "/gravity: expected [x, y]";
+            return false;
+        }
+        setGravity({(*it)[0].get<float>(), (*it)[1].get<float>()});
+    }
+    if (auto it = j.find("ignore"); it != j.end()) {
+        if (!it->is_array()) {
+            error = "/ignore: expected an array of layer pairs";
+            return false;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const auto& pair = (*it)[i];
+            const std::string p = "/ignore/" + std::to_string(i);
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                error = p + ": expected [layer, layer]";
+                return false;
+            }
+            const int a = layers.index(pair[0].get<std::string>());
+            const int b = layers.index(pair[1].get<std::string>());
+            if (a < 0 || b < 0) {
+                error = p + ": unknown layer";
+                return false;
+            }
+            setIgnore(a, b);
+        }
+    }
+    return true;
+}
+
+std::size_t PhysicsSystem::bodyCount() const { return static_cast<std::size_t>(impl_->b2.GetBodyCount()); }
+
+void PhysicsSystem::addBody(Rigidbody2D& rb) {
+    if (rb.body_) return;
+    GameObject& o = rb.gameObject();
+    b2BodyDef def;
+    def.type = rb.bodyType == Rigidbody2D::BodyType::Dynamic     ? b2_dynamicBody
+               : rb.bodyType == Rigidbody2D::BodyType::Kinematic ? b2_kinematicBody
+                                                                 : b2_staticBody;
+    const Vec3 p = o.position();
+    def.position = {p.x, p.y};
+    def.angle = o.rotation() * kDegToRad;
+    def.gravityScale = rb.gravityScale;
+    def.linearDamping = rb.linearDrag;
+    def.fixedRotation = rb.freezeRotation;
+    def.bullet = rb.bullet;
+    rb.body_ = impl_->b2.CreateBody(&def);
+    rb.lastPos_ = {p.x, p.y};
+    rb.lastAngle_ = def.angle;
+    impl_->bodies.push_back(&rb);
+    // Colliders below it that were on a static body of their own move over.
+    for (Collider2D* c : impl_->colliders) {
+        if (c->gameObject().isDescendantOf(&o) || &c->gameObject() == &o) {
+            if (c->fixture_) {
+                (c->ownStaticBody_ ? c->ownStaticBody_ : c->fixture_->GetBody())->DestroyFixture(c->fixture_);
+                c->fixture_ = nullptr;
+            }
+            if (c->ownStaticBody_) {
+                impl_->b2.DestroyBody(c->ownStaticBody_);
+                c->ownStaticBody_ = nullptr;
+            }
+        }
+    }
+}
+
+void PhysicsSystem::removeBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    // Its colliders lose their fixtures; they re-attach on the next step.
+    for (Collider2D* c : impl_->colliders)
+        if (c->fixture_ && c->fixture_->GetBody() == rb.body_) c->fixture_ = nullptr;
+    impl_->b2.DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    auto& v = impl_->bodies;
+    v.erase(std::remove(v.begin(), v.end(), &rb), v.end());
+}
+
+void PhysicsSystem::addCollider(Collider2D& c) {
+    if (std::find(impl_->colliders.begin(), impl_->colliders.end(), &c) == impl_->colliders.end())
+        impl_->colliders.push_back(&c);
+    c.builtKey_.fill(std::nanf(""));
+}
+
+void PhysicsSystem::removeCollider(Collider2D& c) {
+    if (c.fixture_) {
+        c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+        c.fixture_ = nullptr;
+    }
+    if (c.ownStaticBody_) {
+        impl_->b2.DestroyBody(c.ownStaticBody_);
+        c.ownStaticBody_ = nullptr;
+    }
+    c.rigidbody_ = {};
+    auto& v = impl_->colliders;
+    v.erase(std::remove(v.begin(), v.end(), &c), v.end());
+    // End contacts reported by the fixture's removal must not reach a collider
+    // that is being disabled or destroyed: drop them.
+    auto& e = impl_->events;
+    e.erase(std::remove_if(e.begin(), e.end(), [&](const ContactEvent& ev) { return !ev.begin && (ev.a == &c || ev.b == &c); }),
+            e.end());
+}
+
+void PhysicsSystem::objectDestroyed(GameObject& o) {
+    for (const auto& comp : o.components()) {
+        if (auto* c = dynamic_cast<Collider2D*>(comp.get())) removeCollider(*c);
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) removeBody(*rb);
+    }
+}
+
+namespace {
+
+// The collider's shape in its body's frame; the key says when it changed.
+void shapeInBody(const Collider2D& c, const GameObject& bodyObj, const std::vector<Vec2>& local, float radius,
+                 std::vector<Vec2>& out, float& outRadius, std::array<float, 9>& key) {
+    const Vec3 bp = bodyObj.position();
+    const Affine2 bodyFrame = Affine2::trs(bp.xy(), bodyObj.rotation(), {1, 1});
+    const Affine2 rel = bodyFrame.inverse() * c.gameObject().worldMatrix();
+    out.clear();
+    for (Vec2 p : local) out.push_back(rel.apply(p));
+    const Vec2 sx = rel.applyVector({1, 0});
+    const Vec2 sy = rel.applyVector({0, 1});
+    outRadius = radius * std::max(std::sqrt(sx.x * sx.x + sx.y * sx.y), std::sqrt(sy.x * sy.x + sy.y * sy.y));
+    key = {rel.a, rel.b, rel.c, rel.d, rel.tx, rel.ty, outRadius, local.empty() ? 0.f : local[0].x,
+           local.size() > 2 ? local[2].y : radius};
+}
+
+void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly, b2CircleShape& circle, bool& isCircle) {
+    if (pts.size() == 1) {
+        isCircle = true;
+        circle.m_p = toB2(pts[0]);
+        circle.m_radius = std::max(radius, 0.001f);
+        return;
+    }
+    isCircle = false;
+    b2Vec2 v[4];
+    for (int i = 0; i < 4; ++i) v[i] = toB2(pts[static_cast<std::size_t>(i)]);
+    // A mirrored box winds the other way; Box2D wants counter-clockwise.
+    const float cross = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[1].y - v[0].y) * (v[2].x - v[0].x);
+    if (cross < 0) {
+        std::swap(v[1], v[3]);
+    }
+    poly.Set(v, 4);
+}
+
+} // namespace
+
+void PhysicsSystem::fixedStep(float dt) {
+    Impl& m = *impl_;
+    // 1. Objects moved by game code move their bodies.
+    for (Rigidbody2D* rb : m.bodies) {
+        if (!rb->body_) continue;
+        const GameObject& o = rb->gameObject();
+        const Vec3 p = o.position();
+        const float angle = o.rotation() * kDegToRad;
+        if (p.x != rb->lastPos_.x || p.y != rb->lastPos_.y || angle != rb->lastAngle_) {
+            rb->body_->SetTransform({p.x, p.y}, angle);
+            rb->lastPos_ = {p.x, p.y};
+            rb->lastAngle_ = angle;
+        }
+        rb->body_->SetGravityScale(rb->gravityScale);
+        // Adding or removing fixtures makes Box2D recompute the mass from
+        // densities; the body's mass is a setting of its own.
+        if (rb->body_->GetType() == b2_dynamicBody && rb->body_->GetMass() != std::max(rb->mass, 0.0001f)) {
+            b2MassData md;
+            rb->body_->GetMassData(&md);
+            md.mass = std::max(rb->mass, 0.0001f);
+            md.center = b2Vec2(0, 0);
+            rb->body_->SetMassData(&md);
+        }
+    }
+
+    // 2. Colliders attach to their nearest body and follow pose changes.
+    for (Collider2D* c : m.colliders) {
+        GameObject& self = c->gameObject();
+        Rigidbody2D* rb = nullptr;
+        for (GameObject* o = &self; o; o = o->parent()) {
+            if (auto* r = o->getComponent<Rigidbody2D>(); r && r->body_) {
+                rb = r;
+                break;
+            }
+        }
+        b2Body* wanted = rb ? rb->body_ : nullptr;
+        if (c->fixture_ && c->fixture_->GetBody() != (wanted ? wanted : c->ownStaticBody_)) {
+            c->fixture_->GetBody()->DestroyFixture(c->fixture_);
+            c->fixture_ = nullptr;
+        }
+        if (!wanted) {
+            if (!c->ownStaticBody_) {
+                b2BodyDef def;
+                def.type = b2_staticBody;
+                c->ownStaticBody_ = m.b2.CreateBody(&def);
+            }
+            const Vec3 p = self.position();
+            // The static body sits at the collider's object; moving it is cheap.
+            const b2Vec2 pos{p.x, p.y};
+            const float angle = self.rotation() * kDegToRad;
+            if (c->ownStaticBody_->GetPosition() != pos || c->ownStaticBody_->GetAngle() != angle)
+                c->ownStaticBody_->SetTransform(pos, angle);
+            wanted = c->ownStaticBody_;
+        } else if (c->ownStaticBody_) {
+            if (c->fixture_ && c->fixture_->GetBody() == c->ownStaticBody_) c->fixture_ = nullptr;
+            m.b2.DestroyBody(c->ownStaticBody_);
+            c->ownStaticBody_ = nullptr;
+        }
+        c->rigidbody_ = rb ? ComponentRef<Rigidbody2D>(rb, rb->handle()) : ComponentRef<Rigidbody2D>{};
+
+        std::vector<Vec2>& local = m.localScratch;
+        float radius = 0;
+        c->shapeInLocal(local, radius);
+        std::array<float, 9> key{};
+        float r = 0;
+        const GameObject& frameObj = rb ? rb->gameObject() : self;
+        shapeInBody(*c, frameObj, local, radius, m.scratch, r, key);
+        const std::uint32_t category = m.categoryOf(*c);
+        const std::uint32_t mask = m.masks[static_cast<std::size_t>(std::clamp(self.layer(), 0, Layers::kMax - 1))];
+
+        b2PolygonShape poly;
+        b2CircleShape circle;
+        bool isCircle = false;
+        if (!c->fixture_) {
+            makeShape(m.scratch, r, poly, circle, isCircle);
+            b2FixtureDef fd;
+            fd.shape = isCircle ? static_cast<b2Shape*>(&circle) : static_cast<b2Shape*>(&poly);
+            fd.isSensor = c->isTrigger;
+            fd.density = c->isTrigger ? 0.f : 1.f;
+            fd.friction = 0.4f;
+            fd.filter.categoryBits = static_cast<std::uint16_t>(category & 0xffff);
+            fd.filter.maskBits = static_cast<std::uint16_t>(mask & 0xffff);
+            fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
+            c->fixture_ = wanted->CreateFixture(&fd);
+            c->builtKey_ = key;
+            wanted->SetAwake(true);
+            if (rb && wanted->GetType() == b2_dynamicBody) {
+                b2MassData md;
+                wanted->GetMassData(&md);
+                md.mass = std::max(rb->mass, 0.0001f);
+                md.center = b2Vec2(0, 0);
+                wanted->SetMassData(&md);
+            }
+        } else if (key != c->builtKey_) {
+            // Same fixture, new pose (a turn mirrors a hit box): edit the shape
+            // in place so an overlap that continues is not reported again.
+            makeShape(m.scratch, r, poly, circle, isCircle);
+            b2Shape* s = c->fixture_->GetShape();
+            if (isCircle && s->GetType() == b2Shape::e_circle)
+                *static_cast<b2CircleShape*>(s) = circle;
+            else if (!isCircle && s->GetType() == b2Shape::e_polygon)
+                *static_cast<b2PolygonShape*>(s) = poly;
+            c->builtKey_ = key;
+            wanted->SetAwake(true);
+        }
+        b2Filter filter = c->fixture_->GetFilterData();
+        if (filter.categoryBits != (category & 0xffff) || filter.maskBits != (mask & 0xffff)) {
+            filter.categoryBits = static_cast<std::uint16_t>(category & 0xffff);
+            filter.maskBits = static_cast<std::uint16_t>(mask & 0xffff);
+            c->fixture_->SetFilterData(filter);
+        }
+        if (c->fixture_->IsSensor() != c->isTrigger) c->fixture_->SetSensor(c->isTrigger);
+    }
+
+    // 3. Step.
+    m.b2.Step(dt, 8, 3);
+
+    // 4. Dynamic bodies move their objects.
+    for (Rigidbody2D* rb : m.bodies) {
+        if (!rb->body_ || rb->body_->GetType() == b2_staticBody) continue;
+        GameObject& o = rb->gameObject();
+        const b2Vec2 p = rb->body_->GetPosition();
+        const float angle = rb->body_->GetAngle();
+        if (p.x != rb->lastPos_.x || p.y != rb->lastPos_.y) {
+            o.setPosition({p.x, p.y, o.position().z});
+            rb->lastPos_ = {p.x, p.y};
+        }
+        if (angle != rb->lastAngle_) {
+            const float parentRot = o.parent() ? o.parent()->rotation() : 0.f;
+            o.setLocalRotation(angle * kRadToDeg - parentRot);
+            rb->lastAngle_ = angle;
+        }
+    }
+
+    // 5. Contacts, after the step, to both sides.
+    m.dispatching.swap(m.events);
+    m.events.clear();
+    for (const ContactEvent& e : m.dispatching) {
+        auto& table = HandleTable::instance();
+        if (!table.get(e.ha) || !table.get(e.hb)) continue;
+        auto deliver = [&](Collider2D* self, Collider2D* other) {
+            if (!table.get(self->handle()) || !table.get(other->handle())) return;
+            GameObject* targets[2] = {&self->gameObject(), self->attachedBodyObject()};
+            const int count = targets[1] != targets[0] ? 2 : 1;
+            for (int t = 0; t < count; ++t) {
+                GameObject* g = targets[t];
+                const auto comps = g->components();
+                for (std::size_t i = 0; i < comps.size(); ++i) {
+                    Component* comp = comps[i].get();
+                    if (!comp->isActiveAndEnabled()) continue;
+                    if (!table.get(other->handle())) return;
+                    if (e.trigger) {
+                        if (e.begin)
+                            comp->onTriggerEnter(*other);
+                        else
+                            comp->onTriggerExit(*other);
+                    } else {
+                        const Collision2D col{self, other, &other->gameObject()};
+                        if (e.begin)
+                            comp->onCollisionEnter(col);
+                        else
+                            comp->onCollisionExit(col);
+                    }
+                }
+            }
+        };
+        deliver(e.a, e.b);
+        deliver(e.b, e.a);
+    }
+    m.dispatching.clear();
+}
+
+RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask) const {
+    const Impl& m = *impl_;
+    RaycastHit2D best;
+    // A collider that holds the start point is hit at the start.
+    struct PointQuery : b2QueryCallback {
+        b2Vec2 p;
+        std::uint32_t mask;
+        Collider2D* found = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!(f->GetFilterData().categoryBits & mask)) return true;
+            if (f->TestPoint(p)) {
+                found = Impl::colliderOf(f);
+                return false;
+            }
+            return true;
+        }
+    } pq;
+    pq.p = toB2(from);
+    pq.mask = layerMask;
+    b2AABB box;
+    box.lowerBound = pq.p - b2Vec2(0.001f, 0.001f);
+    box.upperBound = pq.p + b2Vec2(0.001f, 0.001f);
+    m.b2.QueryAABB(&pq, box);
+    if (pq.found) return {pq.found, from, 0};
+
+    if (from == to) return best;
+    struct Ray : b2RayCastCallback {
+        std::uint32_t mask;
+        RaycastHit2D hit;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2&, float fraction) override {
+            if (!(f->GetFilterData().categoryBits & mask)) return -1;
+            // Box2D reports in no set order: keep the nearest.
+            if (!hit.collider || fraction < hit.fraction) hit = {Impl::colliderOf(f), fromB2(point), fraction};
+            return fraction;
+        }
+    } ray;
+    ray.mask = layerMask;
+    m.b2.RayCast(&ray, toB2(from), toB2(to));
+    return ray.hit;
+}
+
+void PhysicsSystem::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask,
+                                     std::vector<Collider2D*>& out) const {
+    const Impl& m = *impl_;
+    struct Query : b2QueryCallback {
+        b2CircleShape circle;
+        b2Transform xf;
+        std::uint32_t mask;
+        std::vector<Collider2D*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!(f->GetFilterData().categoryBits & mask)) return true;
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+                out->push_back(Impl::colliderOf(f));
+            return true;
+        }
+    } q;
+    q.circle.m_p.SetZero();
+    q.circle.m_radius = radius;
+    q.xf.Set(toB2(centre), 0);
+    q.mask = layerMask;
+    q.out = &out;
+    b2AABB box;
+    box.lowerBound = toB2(centre) - b2Vec2(radius, radius);
+    box.upperBound = toB2(centre) + b2Vec2(radius, radius);
+    m.b2.QueryAABB(&q, box);
+}
+
+Collider2D* PhysicsSystem::overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask) const {
+    thread_local std::vector<Collider2D*> hits;
+    hits.clear();
+    overlapCircleAll(centre, radius, layerMask, hits);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+void registerPhysicsComponents() {
+    auto& r = ComponentRegistry::instance();
+    r.add<Rigidbody2D>();
+    r.add<BoxCollider2D>();
+    r.add<CircleCollider2D>();
+}
+
+} // namespace gb
