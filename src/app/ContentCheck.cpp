@@ -1,0 +1,73 @@
+#include "app/ContentCheck.h"
+
+#include <algorithm>
+
+#include "app/GameSetup.h"
+#include "data/content/Content.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace gb {
+namespace {
+
+class CatalogLookup : public content::AssetLookup {
+public:
+    CatalogLookup(const AssetCatalog& c, bool strict) : content::AssetLookup(strict), catalog_(c) {}
+    bool hasTemplate(std::string_view name) const override { return catalog_.hasTemplate(name); }
+    bool hasSprite(std::string_view name) const override { return catalog_.hasSprite(name); }
+
+private:
+    const AssetCatalog& catalog_;
+};
+
+std::vector<std::string> namesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+void validateAllContent(const std::filesystem::path& assetsRoot, std::vector<LoadProblem>& problems) {
+    AssetCatalog catalog(assetsRoot);
+    AssetCatalog* previous = AssetCatalog::hasCurrent() ? &AssetCatalog::current() : nullptr;
+    AssetCatalog::setCurrent(&catalog);
+
+    std::vector<content::ContentProblem> cp;
+    content::ContentTables tables = content::loadContent(assetsRoot, cp);
+    // Art lands in stages: a name it does not have yet is a warning.
+    CatalogLookup lookup(catalog, false);
+    content::checkContentShape(tables, lookup, cp);
+    for (auto& p : cp) {
+        std::string msg = p.message;
+        if (p.warning && msg.rfind("warning: ", 0) == 0) msg = msg.substr(9);
+        problems.push_back({p.file, p.path, msg, p.warning});
+    }
+
+    // Every template and scene must build; a dry world holds them, with a
+    // store in memory so nothing is written to the player's progress.
+    auto dryStore = PrefStore::openInMemory();
+    PrefStore::setCurrent(dryStore.get());
+    World world;
+    GameSetup setup(world, catalog);
+    setup.configureWorld(problems);
+    SceneLoader loader(world, catalog);
+    for (const auto& name : namesIn(assetsRoot / "templates")) {
+        std::vector<LoadProblem> tp;
+        loader.instantiate(name, {}, nullptr, &tp);
+        problems.insert(problems.end(), tp.begin(), tp.end());
+    }
+    for (const auto& name : namesIn(assetsRoot / "scenes")) {
+        std::vector<LoadProblem> sp;
+        loader.loadScene(name, sp);
+        problems.insert(problems.end(), sp.begin(), sp.end());
+    }
+    AssetCatalog::setCurrent(previous);
+    PrefStore::setCurrent(nullptr);
+}
+
+} // namespace gb

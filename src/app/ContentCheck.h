@@ -1,0 +1,14 @@
+#pragma once
+// --validate-content: the content tables, every template and every scene.
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/core/Assets.h"
+
+namespace gb {
+
+// Appends every problem found under the asset root.
+void validateAllContent(const std::filesystem::path& assetsRoot, std::vector<LoadProblem>& problems);
+
+} // namespace gb

@@ -1,0 +1,36 @@
+#include "app/GameSetup.h"
+
+#include "data/DataGame.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/Tween.h"
+#include "services/LanguageController.h"
+
+namespace gb {
+
+void registerAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerPhysicsComponents();
+    registerServiceComponents();
+    registerDataComponents();
+}
+
+bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {
+    registerAllComponents();
+    auto* physics = world_.addSystem(std::make_unique<PhysicsSystem>(world_));
+    world_.addSystem(std::make_unique<TweenSystem>());
+    const std::size_t before = problems.size();
+    if (const nlohmann::json* j = assets_.json("physics.json", problems)) {
+        std::string error;
+        if (!physics->configure(*j, error)) {
+            const auto colon = error.find(':');
+            problems.push_back({"physics.json", error.substr(0, colon),
+                                colon == std::string::npos ? error : error.substr(colon + 2)});
+        }
+    }
+    return problems.size() == before;
+}
+
+} // namespace gb

@@ -1,0 +1,26 @@
+#pragma once
+// What every world of the game needs before its first scene: component
+// types, engine systems and the physics settings of the asset tree.
+
+#include <vector>
+
+#include "platform/core/Assets.h"
+
+namespace gb {
+
+class World;
+
+void registerAllComponents();
+
+class GameSetup {
+public:
+    GameSetup(World& world, AssetCatalog& assets) : world_(world), assets_(assets) {}
+    // Adds the systems and reads physics.json; problems are appended.
+    bool configureWorld(std::vector<LoadProblem>& problems);
+
+private:
+    World& world_;
+    AssetCatalog& assets_;
+};
+
+} // namespace gb

@@ -1,0 +1,13 @@
+#pragma once
+// Content tables: records, loader and shape checks.
+//
+//   std::vector<gb::content::ContentProblem> problems;
+//   auto tables = gb::content::loadContent(assetsRoot, problems);
+//   gb::content::checkContentShape(tables, lookup, problems);
+//   for (const auto& p : problems) puts(gb::content::formatProblem(p).c_str());
+
+#include "data/content/ContentLoader.h"
+#include "data/content/ContentProblem.h"
+#include "data/content/ContentTables.h"
+#include "data/content/ShapeCheck.h"
+#include "data/content/SkillTree.h"

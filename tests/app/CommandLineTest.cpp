@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "RunGame.h"
+
+using namespace gbtest;
+
+TEST(CommandLine, FirstRunWritesExactlyTheProfileAndASecondRunChangesNothing) {
+    TempDir dir;
+    auto r = runGame("--headless --frames 5 --data-dir " + dir.str("data") + " --dump-prefs " + dir.str("p1.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto prefs = readJson(dir.path / "p1.json");
+    EXPECT_EQ(prefs.at("coin"), 500);
+    EXPECT_EQ(prefs.at("levelhero1"), 1);
+    EXPECT_EQ(prefs.at("char1unlockwp0"), 1);
+    EXPECT_EQ(prefs.at("levelchar0skill1"), 1);
+    EXPECT_EQ(prefs.at("str0"), 80);
+    EXPECT_EQ(prefs.at("hp1"), 1300);
+    EXPECT_EQ(prefs.at("sldiamond111"), 0);
+    EXPECT_FALSE(prefs.contains("selecthero"));
+    EXPECT_FALSE(prefs.contains("level"));
+    // 41 fixed keys + 12 diamond kinds x 2 heroes.
+    EXPECT_EQ(prefs.size(), 41u + 24u);
+
+    r = runGame("--headless --frames 5 --data-dir " + dir.str("data") + " --pref coin=120 --dump-prefs " +
+                dir.str("p2.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto second = readJson(dir.path / "p2.json");
+    EXPECT_EQ(second.at("coin"), 120); // spent gold stays spent: the profile is not written again
+    second["coin"] = 500;
+    EXPECT_EQ(second, prefs);
+}
+
+TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
+    TempDir dir;
+    for (const char* name : {"a.json", "b.json"}) {
+        auto r = runGame("--headless --seed 7 --frames 120 --scene 2 --data-dir " + dir.str("data") +
+                         " --dump-scene " + dir.str(name));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    const std::string a = readText(dir.path / "a.json");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, readText(dir.path / "b.json"));
+    const auto scene = nlohmann::json::parse(a);
+    EXPECT_EQ(scene.at("scene"), 2);
+    EXPECT_EQ(scene.at("frame"), 120);
+}
+
+TEST(CommandLine, BadArgumentsPrintUsageAndExitTwo) {
+    for (const char* args : {"--frames", "--frames -3", "--scene 7", "--lang fr", "--pref novalue", "--bogus"}) {
+        auto r = runGame(args, false);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find("usage: gatebreak"), std::string::npos) << args;
+    }
+}
+
+TEST(CommandLine, AnUnusableDataFolderIsOneClearLineAndExitOne) {
+    TempDir dir;
+    std::ofstream(dir.path / "file") << "x";
+    auto r = runGame("--headless --frames 1 --data-dir " + dir.str("file"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("gatebreak: "), std::string::npos) << r.output;
+}

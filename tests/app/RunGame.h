@@ -1,0 +1,65 @@
+#pragma once
+// Runs the built gatebreak binary for end-to-end tests.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+namespace gbtest {
+
+inline std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output; // stdout and stderr together
+};
+
+// Runs gatebreak with the built assets and the given arguments (shell-quoted by the caller).
+inline RunResult runGame(const std::string& args, bool withAssets = true) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("gb_run_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
+    std::string cmd = "'" + env("GB_BINARY") + "' " + (withAssets ? "--assets '" + env("GB_ASSETS") + "' " : "") +
+                      args + " > '" + out.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(out);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.output = ss.str();
+    std::filesystem::remove(out);
+    return r;
+}
+
+inline std::string readText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline nlohmann::json readJson(const std::filesystem::path& p) { return nlohmann::json::parse(readText(p)); }
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        path = std::filesystem::temp_directory_path() /
+               ("gb_test_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string str(const std::string& leaf = "") const { return (leaf.empty() ? path : path / leaf).string(); }
+};
+
+} // namespace gbtest
