@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+
+namespace gb {
+namespace {
+
+class Life : public Component {
+    GB_COMPONENT(Life)
+public:
+    std::vector<std::string>* log = nullptr;
+    void note(const std::string& s) {
+        if (log) log->push_back(gameObject().name() + ":" + s);
+    }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+TEST(World, LifeCycleFollowsShowHideAndRemoval) {
+    World world;
+    std::vector<std::string> log;
+    GameObject* parent = world.createObject("p");
+    GameObject* child = world.createObject("c", parent);
+    world.beginBatch();
+    parent->addComponent<Life>()->log = &log;
+    child->addComponent<Life>()->log = &log;
+    EXPECT_TRUE(log.empty()); // a batch waits until the tree is complete
+    world.endBatch();
+    world.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable", "c:awake", "c:enable", "p:start", "c:start"}));
+    log.clear();
+    parent->setActive(false);
+    child->setActive(false); // already hidden through its parent: nothing more
+    parent->setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:disable", "c:disable", "p:enable"}));
+    log.clear();
+    world.destroy(parent, 0.5f);
+    for (int i = 0; i < 29; ++i) world.tick();
+    EXPECT_TRUE(log.empty());
+    world.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"p:disable", "p:destroy", "c:destroy"}));
+    EXPECT_TRUE(world.roots().empty());
+}
+
+TEST(World, FindingAndMessages) {
+    World world;
+    GameObject* a = world.createObject("a");
+    GameObject* hero = world.createObject("Hero", a);
+    hero->setTag("Player");
+    GameObject* hidden = world.createObject("Hidden");
+    hidden->setTag("Player");
+    hidden->setActive(false);
+    auto* life = hero->addComponent<Life>();
+    std::vector<std::string> log;
+    life->log = &log;
+    int jumps = 0;
+    life->onMessage("Jump", [&] { ++jumps; });
+    EXPECT_EQ(world.findWithTag("Player"), hero);
+    EXPECT_EQ(world.findObjectOfType<Life>(), life);
+    EXPECT_EQ(world.findPath("a/Hero"), hero);
+    EXPECT_EQ(world.find("Hidden"), nullptr);
+    EXPECT_TRUE(hero->sendMessage("Jump"));
+    EXPECT_FALSE(hero->sendMessage("Fly"));
+    EXPECT_EQ(jumps, 1);
+    ObjectRef ref(hero);
+    world.destroy(hero);
+    EXPECT_FALSE(ref); // removed objects read as empty at once
+    world.tick();
+    EXPECT_EQ(a->childCount(), 0u);
+}
+
+TEST(World, SceneLoadsKeepMarkedObjectsAndShowALoadingObject) {
+    World world;
+    std::vector<std::string> built;
+    world.setSceneBuilder([&](World& w, const std::string& s) {
+        built.push_back(s);
+        w.createObject("thing of " + s);
+        return true;
+    });
+    world.setLoadingScreenBuilder([](World& w) { return w.createObject("Loading"); });
+    world.loadSceneNow("0");
+    world.createObject("Music")->setKeepAlive(true);
+    world.loadScene("1", true);
+    world.tick();
+    EXPECT_NE(world.find("Loading"), nullptr);
+    EXPECT_NE(world.find("thing of 0"), nullptr);
+    for (int i = 0; i < 5; ++i) world.tick();
+    EXPECT_EQ(world.find("thing of 0"), nullptr);
+    EXPECT_NE(world.find("thing of 1"), nullptr);
+    EXPECT_NE(world.find("Music"), nullptr);
+    EXPECT_EQ(world.find("Loading"), nullptr);
+    EXPECT_EQ(world.sceneName(), "1");
+}
+
+TEST(World, TransformsComposeThroughParents) {
+    World world;
+    GameObject* p = world.createObject("p");
+    p->setPosition({10, 0, 0});
+    p->setLocalScale({-1, 1, 1});
+    GameObject* c = world.createObject("c", p);
+    c->setLocalPosition({2, 1, 0});
+    EXPECT_EQ(c->position(), (Vec3{8, 1, 0})); // mirrors with its owner
+    c->setPosition({0, 0, 0});
+    EXPECT_EQ(c->localPosition(), (Vec3{10, 0, 0}));
+    c->setParent(nullptr);
+    EXPECT_EQ(c->position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(c->localScale().x, -1.f);
+}
+
+} // namespace
+} // namespace gb
