@@ -1,0 +1,36 @@
+#pragma once
+// Collects triangles of one texture and hands them to SDL in one geometry
+// call when the texture changes or the frame needs the picture.
+
+#include "platform/render/RenderTypes.h"
+
+#include <SDL.h>
+#include <span>
+#include <vector>
+
+namespace gb {
+
+class GeometryBatch {
+public:
+    explicit GeometryBatch(SDL_Renderer* renderer);
+
+    void setEnabled(bool on);
+    // Starts (or continues) a run of texture; space for the vertices is
+    // returned and the indices, relative to them, are appended.
+    SDL_Vertex* append(SDL_Texture* texture, int vertexCount, std::span<const int> indices);
+    // A quad (two triangles) of texture.
+    SDL_Vertex* appendQuad(SDL_Texture* texture);
+    void flush();
+
+    RenderStats& stats() { return stats_; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    bool enabled_ = true;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    RenderStats stats_;
+};
+
+} // namespace gb

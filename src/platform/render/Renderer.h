@@ -1,0 +1,98 @@
+#pragma once
+// The game's one drawing surface: a resizable, high-DPI window, or a headless
+// 1280 x 720 frame drawn through the offscreen video driver. Everything is in
+// output pixels with the origin at the top left; the canvas and the camera
+// turn their own units into these.
+//
+// Sprites are named by their path under assets/art without ".png", loaded on
+// first lookup and kept for the renderer's life. Images are premultiplied on
+// load so linear filtering leaves no dark fringes. Consecutive draws of one
+// texture are merged into a single geometry call.
+
+#include "platform/render/RenderTypes.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gb {
+
+struct RendererConfig {
+    bool headless = false;
+    int width = 1280, height = 720; // headless: the exact output size
+    bool fullscreen = false;
+    bool vsync = true;         // windowed only
+    bool softwareOnly = false; // skip GL (tests, comparisons)
+    std::string title = "Gatebreak";
+    std::filesystem::path assetsRoot; // holds art/ and fonts/
+};
+
+class Renderer {
+public:
+    // Opens the window (or the headless frame) and the renderer; on failure
+    // returns nothing and says why in error.
+    static std::optional<Renderer> create(const RendererConfig& config, std::string& error);
+
+    Renderer(Renderer&&) noexcept;
+    Renderer& operator=(Renderer&&) noexcept;
+    ~Renderer();
+
+    bool headless() const;
+    bool accelerated() const; // false on the software fallback
+    std::string_view driverName() const;
+    Size outputSize() const; // pixels drawn into
+    Size windowSize() const; // window coordinates, what pointer positions use
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    void toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+    void beginFrame(Color clear);
+    void present();
+    // Waits until everything drawn so far is on the frame (for frame timing).
+    void finish();
+
+    // Looks a sprite up by name, loading it the first time. A name with no
+    // image is reported once and gives a sprite marked missing, which draws
+    // a magenta marker.
+    Sprite sprite(std::string_view name);
+    std::vector<std::string> missingSprites() const;
+
+    // Draws a sprite on four screen corners; uv is the part of the image to
+    // show (0..1). An invalid sprite fills the quad with the tint.
+    void drawQuad(const Sprite& sprite, const QuadCorners& corners, Color tint = {}, Rect uv = {0, 0, 1, 1});
+    void drawGeometry(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices);
+    void fillRect(Rect rect, Color color);
+
+    // Clip rectangles nest: each push intersects with the one before.
+    void pushClip(Rect rect);
+    void popClip();
+
+    // A rendered string as a sprite, valid at least until the next
+    // beginFrame. Empty text gives an invalid sprite with the line height.
+    Sprite text(std::string_view utf8, const TextStyle& style);
+    Size measureText(std::string_view utf8, const TextStyle& style);
+    // Draws text so that the point pivot (0..1 of its box) lands on pos.
+    void drawText(std::string_view utf8, const TextStyle& style, Vec2 pos, Vec2 pivot = {0, 0},
+                  float scale = 1, Color tint = {});
+
+    // Saves what has been drawn since beginFrame as a PNG. Call before
+    // present(). Returns false and says why on failure.
+    bool saveScreenshot(const std::filesystem::path& path, std::string& error);
+
+    // Merging consecutive draws is on by default; off is for comparisons.
+    void setBatching(bool on);
+    const RenderStats& stats() const;
+    const RenderStats& lastFrameStats() const;
+
+    struct Impl;
+
+private:
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace gb

@@ -1,0 +1,88 @@
+// Drawing: quads, free geometry, filled rectangles and clip rectangles.
+
+#include "platform/render/RendererImpl.h"
+
+#include <algorithm>
+
+namespace gb {
+
+namespace {
+
+Uint8 unit8(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+} // namespace
+
+SDL_Color Renderer::Impl::vertexColor(Color c, bool textured) const {
+    // Premultiplied textures take premultiplied tints; untextured triangles
+    // blend straight alpha.
+    if (textured && textures->premultiplied()) {
+        const float a = std::clamp(c.a, 0.f, 1.f);
+        return SDL_Color{unit8(c.r * a), unit8(c.g * a), unit8(c.b * a), unit8(a)};
+    }
+    return SDL_Color{unit8(c.r), unit8(c.g), unit8(c.b), unit8(c.a)};
+}
+
+void Renderer::Impl::applyClip() {
+    batch->flush();
+    SDL_RenderSetClipRect(renderer.get(), clips.empty() ? nullptr : &clips.back());
+}
+
+void Renderer::drawQuad(const Sprite& sprite, const QuadCorners& c, Color tint, Rect uv) {
+    SDL_Texture* tex = impl_->textures->texture(sprite);
+    if (sprite.valid() && !tex) return; // a text handle that has been dropped
+    if (sprite.missing) {
+        tint = Color{1, 1, 1, 1};
+        uv = Rect{0, 0, 1, 1};
+    }
+    const SDL_Color color = impl_->vertexColor(tint, tex != nullptr);
+    SDL_Vertex* v = impl_->batch->appendQuad(tex);
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+    v[0] = SDL_Vertex{{c[0].x, c[0].y}, color, {u0, v0}};
+    v[1] = SDL_Vertex{{c[1].x, c[1].y}, color, {u1, v0}};
+    v[2] = SDL_Vertex{{c[2].x, c[2].y}, color, {u1, v1}};
+    v[3] = SDL_Vertex{{c[3].x, c[3].y}, color, {u0, v1}};
+}
+
+void Renderer::drawGeometry(const Sprite& sprite, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+    SDL_Texture* tex = impl_->textures->texture(sprite);
+    if (sprite.valid() && !tex) return;
+    if (vertices.empty() || indices.empty()) return;
+    const int n = static_cast<int>(vertices.size());
+    for (int i : indices)
+        if (i < 0 || i >= n) return; // a bad mesh draws nothing rather than reading past its end
+    SDL_Vertex* out = impl_->batch->append(tex, n, indices);
+    for (int i = 0; i < n; ++i) {
+        const Vertex& v = vertices[static_cast<std::size_t>(i)];
+        const Color color = sprite.missing ? Color{1, 1, 1, 1} : v.color;
+        out[i] = SDL_Vertex{
+            {v.position.x, v.position.y}, impl_->vertexColor(color, tex != nullptr), {v.uv.x, v.uv.y}};
+    }
+}
+
+void Renderer::fillRect(Rect rect, Color color) {
+    drawQuad(Sprite{}, corners(rect), color);
+}
+
+void Renderer::pushClip(Rect r) {
+    SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
+    rect.w = std::max(0, static_cast<int>(std::ceil(r.x + r.w)) - rect.x);
+    rect.h = std::max(0, static_cast<int>(std::ceil(r.y + r.h)) - rect.y);
+    if (!impl_->clips.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&impl_->clips.back(), &rect, &both)) both = SDL_Rect{rect.x, rect.y, 0, 0};
+        rect = both;
+    }
+    impl_->clips.push_back(rect);
+    impl_->applyClip();
+}
+
+void Renderer::popClip() {
+    if (impl_->clips.empty()) return;
+    impl_->clips.pop_back();
+    impl_->applyClip();
+}
+
+} // namespace gb

@@ -1,0 +1,336 @@
+// The headless renderer: what lands in the screenshot.
+
+#include "platform/render/Renderer.h"
+
+#include "render/RenderTestSupport.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace gb {
+namespace {
+
+using test::Picture;
+
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kClear32{20, 30, 120, 255};
+const Color kClear{kClear32};
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto art = assets_ / "art";
+        test::writePng(art / "ui/white.png", 1, 1, {kWhite});
+        // Left half red, right half green.
+        test::writePng(art / "ui/halves.png", 4, 1,
+                       {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}});
+        // Opaque white beside fully transparent black: the classic dark-fringe case.
+        test::writePng(art / "fx/edge.png", 2, 1, {kWhite, {0, 0, 0, 0}});
+        // Colour under zero or partial alpha, as image editors leave it.
+        test::writePng(art / "fx/ghost.png", 1, 1, {{255, 255, 255, 0}});
+        test::writePng(art / "fx/halfred.png", 1, 1, {{255, 0, 0, 128}});
+        test::writePng(art / "fx/a.png", 2, 2,
+                       {{255, 128, 0, 255}, {0, 128, 255, 255}, {255, 255, 0, 255}, {0, 0, 0, 128}});
+        test::writePng(art / "fx/b.png", 2, 2,
+                       {{40, 200, 40, 255}, {200, 40, 200, 200}, {255, 255, 255, 60}, {90, 90, 90, 255}});
+        test::copyFonts(assets_ / "fonts");
+    }
+
+    Renderer make(bool software = false) {
+        RendererConfig config;
+        config.headless = true;
+        config.softwareOnly = software;
+        config.assetsRoot = assets_.path();
+        std::string error;
+        auto r = Renderer::create(config, error);
+        if (!r) ADD_FAILURE() << "renderer: " << error;
+        return std::move(*r);
+    }
+
+    Picture shoot(Renderer& r, const std::string& name = "shot.png") {
+        std::string error;
+        const auto path = assets_ / name;
+        EXPECT_TRUE(r.saveScreenshot(path, error)) << error;
+        return Picture(path);
+    }
+
+    test::TempFolder assets_;
+};
+
+TEST_F(RendererTest, HeadlessFrameIsGlAt1280x720) {
+    Renderer r = make();
+    EXPECT_TRUE(r.accelerated()) << "fell back to " << r.driverName();
+    EXPECT_EQ(r.outputSize(), (Size{1280, 720}));
+    r.beginFrame(kClear);
+    const Picture shot = shoot(r);
+    EXPECT_EQ(shot.width(), 1280);
+    EXPECT_EQ(shot.height(), 720);
+    EXPECT_EQ(shot.countDiffering(0, 0, 1280, 720, kClear32, 1), 0);
+}
+
+// The same scene through GL and through the software fallback.
+class RendererPicture : public RendererTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RendererPicture, QuadTintRotationAndTextLandWhereDrawn) {
+    Renderer r = make(GetParam());
+    r.beginFrame(kClear);
+    const Sprite white = r.sprite("ui/white");
+    ASSERT_TRUE(white.valid());
+    EXPECT_FALSE(white.missing);
+    EXPECT_EQ(white.size(), (Size{1, 1}));
+    r.drawQuad(white, corners(Rect{100, 100, 200, 100}), Color{1, 0, 0, 1});
+    // A square turned 45 degrees: a diamond with its centre at (640, 360).
+    const Vec2 c{640, 360};
+    r.drawQuad(white, {c + Vec2{0, -100}, c + Vec2{100, 0}, c + Vec2{0, 100}, c + Vec2{-100, 0}},
+               Color{0, 1, 0, 1});
+    TextStyle style;
+    style.size = 40;
+    r.drawText("Gatebreak", style, {800, 520});
+    const Size textSize = r.measureText("Gatebreak", style);
+    const Picture shot = shoot(r);
+
+    struct Probe {
+        int x, y;
+        Color32 expected;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {200, 150, {255, 0, 0, 255}, "inside the tinted quad"},
+        {105, 105, {255, 0, 0, 255}, "near the quad's corner"},
+        {95, 150, kClear32, "left of the quad"},
+        {200, 205, kClear32, "below the quad"},
+        {640, 360, {0, 255, 0, 255}, "diamond centre"},
+        {640, 270, {0, 255, 0, 255}, "near the diamond's top tip"},
+        {720, 280, kClear32, "corner of the diamond's box, outside it"},
+        {1000, 100, kClear32, "empty screen"},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(Picture::near(shot.at(p.x, p.y), p.expected, 3))
+            << p.what << ": " << test::describe(shot.at(p.x, p.y));
+
+    ASSERT_GT(textSize.w, 100);
+    ASSERT_GT(textSize.h, 30);
+    const int inked = shot.countDiffering(800, 520, 800 + textSize.w, 520 + textSize.h, kClear32, 40);
+    EXPECT_GT(inked, 200) << "the text left no mark";
+    EXPECT_EQ(shot.countDiffering(800 + textSize.w + 2, 500, 1280, 600, kClear32, 1), 0)
+        << "ink right of the text";
+    EXPECT_EQ(shot.countDiffering(780, 520 + textSize.h + 2, 1280, 720, kClear32, 1), 0)
+        << "ink below the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, RendererPicture, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Software" : "Gl"; });
+
+TEST_F(RendererTest, AlphaBlendsWithoutDarkFringes) {
+    Renderer r = make();
+    r.beginFrame(Color{1, 1, 1, 1});
+    // Stretched 100x: linear filtering mixes the opaque white texel with the
+    // transparent one. Blended over white that must stay white throughout.
+    r.drawQuad(r.sprite("fx/edge"), corners(Rect{100, 100, 400, 100}));
+    r.fillRect(Rect{600, 100, 200, 100}, Color{0, 0, 0, 1});
+    // Half-transparent tint over black gives half grey.
+    r.drawQuad(r.sprite("ui/white"), corners(Rect{620, 120, 160, 60}), Color{1, 1, 1, 0.5f});
+    // Over black: an invisible pixel adds nothing; half-alpha red gives dark red.
+    r.fillRect(Rect{100, 300, 400, 100}, Color{0, 0, 0, 1});
+    r.drawQuad(r.sprite("fx/ghost"), corners(Rect{110, 310, 180, 80}));
+    r.drawQuad(r.sprite("fx/halfred"), corners(Rect{310, 310, 180, 80}));
+    const Picture shot = shoot(r);
+    EXPECT_TRUE(Picture::near(shot.at(200, 350), {0, 0, 0, 255}, 1)) << test::describe(shot.at(200, 350));
+    EXPECT_TRUE(Picture::near(shot.at(400, 350), {128, 0, 0, 255}, 2)) << test::describe(shot.at(400, 350));
+    EXPECT_EQ(shot.countDiffering(100, 100, 500, 200, kWhite, 3), 0)
+        << "darkened edge at " << test::describe(shot.at(300, 150));
+    EXPECT_TRUE(Picture::near(shot.at(700, 150), {128, 128, 128, 255}, 3))
+        << test::describe(shot.at(700, 150));
+    EXPECT_TRUE(Picture::near(shot.at(610, 110), {0, 0, 0, 255}, 0));
+}
+
+TEST_F(RendererTest, UvRectangleShowsOnlyThatPartOfTheImage) {
+    Renderer r = make();
+    r.beginFrame(kClear);
+    const Sprite halves = r.sprite("ui/halves");
+    r.drawQuad(halves, corners(Rect{100, 100, 200, 100}), {}, Rect{0.5f, 0, 0.5f, 1});
+    r.drawQuad(halves, corners(Rect{400, 100, 200, 100}), {}, Rect{0, 0, 0.5f, 1});
+    const Picture shot = shoot(r);
+    EXPECT_TRUE(Picture::near(shot.at(150, 150), {0, 255, 0, 255}, 3)) << test::describe(shot.at(150, 150));
+    EXPECT_TRUE(Picture::near(shot.at(250, 150), {0, 255, 0, 255}, 3)) << test::describe(shot.at(250, 150));
+    EXPECT_TRUE(Picture::near(shot.at(450, 150), {255, 0, 0, 255}, 3)) << test::describe(shot.at(450, 150));
+    EXPECT_TRUE(Picture::near(shot.at(550, 150), {255, 0, 0, 255}, 3)) << test::describe(shot.at(550, 150));
+}
+
+TEST_F(RendererTest, MissingSpriteIsReportedOnceAndDrawsAMagentaMarker) {
+    Renderer r = make();
+    const Sprite a = r.sprite("nowhere/ghost");
+    const Sprite b = r.sprite("nowhere/ghost");
+    EXPECT_TRUE(a.missing);
+    EXPECT_TRUE(b.missing);
+    EXPECT_GT(a.width, 0) << "a missing sprite still has a size to lay out with";
+    EXPECT_EQ(r.missingSprites(), std::vector<std::string>{"nowhere/ghost"});
+
+    r.beginFrame(kClear);
+    r.drawQuad(a, corners(Rect{100, 100, 200, 200}), Color{0, 0, 0, 0});
+    const Vertex tri[] = {{{400, 100}, {}, {0, 0}}, {{600, 100}, {}, {1, 0}}, {{400, 300}, {}, {0, 1}}};
+    const int ok[] = {0, 1, 2};
+    r.drawGeometry(a, tri, ok);
+    // Indices past the vertices are refused, not read.
+    const int bad[] = {0, 1, 7};
+    r.drawGeometry(r.sprite("ui/white"), tri, bad);
+    const Picture shot = shoot(r);
+    const Color32 m = shot.at(150, 150);
+    EXPECT_TRUE(m.r > 200 && m.g < 10 && m.b > 200) << "marker is " << test::describe(m);
+    EXPECT_GT(shot.countDiffering(100, 100, 300, 300, kClear32, 10), 200 * 200 - 10)
+        << "marker ignores the tint";
+    EXPECT_GT(shot.countDiffering(410, 110, 480, 180, kClear32, 10), 0) << "mesh with the marker not drawn";
+}
+
+TEST_F(RendererTest, BatchedDrawingMatchesUnbatchedInOneCallPerTextureRun) {
+    Renderer r = make();
+    const Sprite tex[2] = {r.sprite("fx/a"), r.sprite("fx/b")};
+    auto drawScene = [&] {
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> u(0, 1);
+        r.beginFrame(kClear);
+        for (int i = 0; i < 300; ++i) {
+            const int run = i / 25; // 12 runs of 25 quads, alternating textures
+            const Vec2 at{40 + u(rng) * 1200, 40 + u(rng) * 640};
+            const float angle = u(rng) * 6.283f, half = 10 + u(rng) * 40;
+            QuadCorners q;
+            for (int k = 0; k < 4; ++k) {
+                const float a = angle + k * 1.5708f;
+                q[static_cast<std::size_t>(k)] = at + Vec2{std::cos(a), std::sin(a)} * half;
+            }
+            r.drawQuad(tex[run % 2], q, Color{u(rng), u(rng), u(rng), 0.3f + 0.7f * u(rng)});
+        }
+    };
+    drawScene();
+    const Picture batched = shoot(r, "batched.png");
+    EXPECT_EQ(r.stats().geometryCalls, 12);
+    EXPECT_EQ(r.stats().triangles, 600);
+
+    r.setBatching(false);
+    drawScene();
+    const Picture unbatched = shoot(r, "unbatched.png");
+    EXPECT_EQ(r.stats().geometryCalls, 300);
+
+    ASSERT_EQ(batched.pixels().size(), unbatched.pixels().size());
+    int differing = 0;
+    for (std::size_t i = 0; i < batched.pixels().size(); ++i)
+        if (!(batched.pixels()[i] == unbatched.pixels()[i])) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(batched.countDiffering(0, 0, 1280, 720, kClear32, 4), 10000) << "nothing was drawn";
+}
+
+TEST_F(RendererTest, NestedClipsIntersectAndPopBack) {
+    Renderer r = make();
+    r.beginFrame(kClear);
+    r.pushClip(Rect{100, 100, 200, 200});
+    r.pushClip(Rect{200, 200, 300, 300});
+    r.fillRect(Rect{0, 0, 1280, 720}, Color{1, 0, 0, 1});
+    r.popClip();
+    r.fillRect(Rect{0, 0, 150, 150}, Color{0, 1, 0, 1});
+    r.popClip();
+    r.fillRect(Rect{1200, 0, 80, 80}, Color{0, 0, 1, 1});
+    const Picture shot = shoot(r);
+    EXPECT_EQ(shot.countDiffering(200, 200, 300, 300, {255, 0, 0, 255}, 2), 0) << "intersection not filled";
+    EXPECT_TRUE(Picture::near(shot.at(150, 250), kClear32, 1)) << "outer clip alone let the fill through";
+    EXPECT_TRUE(Picture::near(shot.at(350, 250), kClear32, 1)) << "inner clip alone let the fill through";
+    EXPECT_TRUE(Picture::near(shot.at(120, 120), {0, 255, 0, 255}, 2)) << "outer clip lost after pop";
+    EXPECT_TRUE(Picture::near(shot.at(50, 50), kClear32, 1)) << "outer clip not applied after pop";
+    EXPECT_TRUE(Picture::near(shot.at(1240, 40), {0, 0, 255, 255}, 2)) << "clip left on after the last pop";
+}
+
+TEST_F(RendererTest, TextIsUtf8AndCachedByFontSizeColourAndEffect) {
+    Renderer r = make();
+    r.beginFrame(kClear);
+    TextStyle style;
+    style.size = 32;
+    // Vietnamese letters take one glyph each with the advance of the bare letter.
+    EXPECT_EQ(r.measureText("Việt Nam", style).w, r.measureText("Viet Nam", style).w);
+    EXPECT_EQ(r.measureText("Tiếng", style).w, r.measureText("Tieng", style).w);
+
+    const int rendered = r.stats().textRenders;
+    const Sprite a = r.text("Level 12", style);
+    const Sprite again = r.text("Level 12", style);
+    EXPECT_EQ(a.texture, again.texture);
+    EXPECT_EQ(r.stats().textRenders, rendered + 1);
+    TextStyle red = style;
+    red.color = {255, 0, 0, 255};
+    TextStyle bold = style;
+    bold.face = FontFace::Bold;
+    TextStyle outlined = style;
+    outlined.effect = TextEffect::Outline;
+    outlined.effectSize = 3;
+    TextStyle shadowed = style;
+    shadowed.effect = TextEffect::Shadow;
+    shadowed.effectSize = 4;
+    for (const TextStyle* s : {&red, &bold, &outlined, &shadowed})
+        EXPECT_NE(r.text("Level 12", *s).texture, a.texture);
+    EXPECT_EQ(r.text("Level 12", outlined).width, a.width + 6);
+    EXPECT_EQ(r.text("Level 12", outlined).height, a.height + 6);
+    EXPECT_EQ(r.text("Level 12", shadowed).width, a.width + 4);
+    EXPECT_GT(r.text("Level 12", bold).width, a.width);
+
+    TextStyle wrapped = style;
+    wrapped.wrapWidth = a.width / 2;
+    const Size w = r.measureText("Level 12", wrapped);
+    EXPECT_LE(w.w, a.width / 2);
+    EXPECT_GE(w.h, 2 * a.height - 4);
+
+    const Sprite empty = r.text("", style);
+    EXPECT_FALSE(empty.valid());
+    EXPECT_GT(empty.height, 0);
+    r.drawText("", style, {10, 10}); // draws nothing, and does not fail
+}
+
+TEST_F(RendererTest, OutlineSurroundsTheLetters) {
+    Renderer r = make();
+    r.beginFrame(Color{0, 0, 1, 1});
+    TextStyle style;
+    style.size = 60;
+    style.face = FontFace::Bold;
+    style.effect = TextEffect::Outline;
+    style.effectSize = 4;
+    style.color = {255, 255, 255, 255};
+    style.effectColor = {0, 0, 0, 255};
+    const Size size = r.measureText("I", style);
+    r.drawText("I", style, {100, 100});
+    const Picture shot = shoot(r);
+    // Across the middle of the stem: blue, black outline, white body, black, blue.
+    const int y = 100 + size.h / 2;
+    std::vector<char> bands;
+    for (int x = 95; x < 100 + size.w + 5; ++x) {
+        const Color32 p = shot.at(x, y);
+        const char k = p.b > 200 && p.r < 50 ? 'u' : p.r > 200 ? 'w' : p.r < 40 && p.b < 40 ? 'k' : '?';
+        if (k != '?' && (bands.empty() || bands.back() != k)) bands.push_back(k);
+    }
+    EXPECT_EQ(std::string(bands.begin(), bands.end()), "ukwku");
+}
+
+TEST_F(RendererTest, DroppedTextHandlesDrawNothing) {
+    Renderer r = make();
+    TextStyle style;
+    r.beginFrame(kClear);
+    const Sprite old = r.text("999", style);
+    for (std::uint32_t i = 0; i < 400; ++i)
+        r.beginFrame(kClear); // never drawn meanwhile
+    const int before = r.stats().textRenders;
+    // Another string may now reuse the texture slot; the old handle must not show it.
+    const Sprite fresh = r.text("DIFFERENT TEXT", style);
+    EXPECT_EQ(r.stats().textRenders, before + 1);
+    r.drawQuad(old, corners(Rect{0, 0, 400, 400}));
+    const Picture shot = shoot(r);
+    EXPECT_EQ(shot.countDiffering(0, 0, 400, 400, kClear32, 1), 0);
+    EXPECT_TRUE(fresh.valid());
+}
+
+TEST_F(RendererTest, ScreenshotIntoMissingFolderFailsWithTheReason) {
+    Renderer r = make();
+    r.beginFrame(kClear);
+    std::string error;
+    const auto path = assets_ / "no/such/folder/shot.png";
+    EXPECT_FALSE(r.saveScreenshot(path, error));
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace gb
