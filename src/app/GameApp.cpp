@@ -1,15 +1,21 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
 #include "app/GameSetup.h"
+#include "app/Presentation.h"
+#include "app/ScriptPlayer.h"
 #include "data/GameContent.h"
 #include "data/content/Content.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneDump.h"
@@ -17,16 +23,14 @@
 #include "platform/core/World.h"
 #include "platform/host/DeviceLanguage.h"
 #include "platform/host/Paths.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/MessageBox.h"
+#include "platform/render/Renderer.h"
+#include "services/Audio.h"
 
 namespace gb {
 namespace {
-
-// A fatal error: one clear line, exit code 1.
-int fatal(const std::string& message) {
-    logError("gatebreak: " + message);
-    return 1;
-}
 
 bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -45,14 +49,279 @@ nlohmann::json prefsJson(const PrefStore& store) {
     return j;
 }
 
+// Every object hears a window focus change (the battle pauses on it).
+void broadcast(World& world, std::string_view message) {
+    std::vector<GameObject*> queue;
+    for (const auto& r : world.roots()) queue.push_back(r.get());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        queue[i]->sendMessage(message);
+        for (const auto& ch : queue[i]->children()) queue.push_back(ch.get());
+    }
+}
+
+// One run of the game: its store, content, world, devices and script.
+class Session : public ScriptHost {
+public:
+    explicit Session(const Options& o) : opt_(o) {}
+
+    int run() {
+        const std::filesystem::path assetsRoot =
+            opt_.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt_.assetsDir);
+        if (!opt_.lang.empty()) overrideDeviceLanguage(opt_.lang);
+        random::seed(opt_.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
+
+        std::optional<std::vector<ScriptCommand>> script;
+        if (!opt_.script.empty()) {
+            std::ifstream in(opt_.script, std::ios::binary);
+            if (!in) return fatal("cannot read script " + opt_.script);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            ScriptError err;
+            script = parseScript(ss.str(), err);
+            if (!script) {
+                logError("gatebreak: " + opt_.script + ": line " + std::to_string(err.line) + ": " + err.message);
+                return 3;
+            }
+        }
+
+        // Saved progress.
+        const std::filesystem::path dataDir =
+            opt_.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt_.dataDir);
+        if (dataDir.empty()) return fatal("no writable data folder");
+        auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
+        if (!opened.error.empty()) return fatal(opened.error);
+        if (!opened.movedAsidePath.empty())
+            logError("gatebreak: the saved progress was damaged; it was kept as " + opened.movedAsidePath +
+                     " and a fresh profile starts");
+        store_ = std::move(opened.store);
+        PrefStore::setCurrent(store_.get());
+        for (const auto& [key, value] : opt_.prefs) {
+            if (auto n = PrefStore::parseInt(value))
+                store_->setInt(key, *n);
+            else
+                store_->setString(key, value);
+        }
+
+        // Content, checked against the shape the game indexes.
+        std::vector<content::ContentProblem> problems;
+        content::ContentTables tables = content::loadContent(assetsRoot, problems);
+        for (const auto& p : problems)
+            if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
+        setGameContent(std::move(tables));
+
+        // Devices: a window and sound, or nothing until a picture is asked for.
+        if (!opt_.headless) {
+            std::string error;
+            renderer_ = Renderer::create(RendererConfig{.headless = false, .assetsRoot = assetsRoot}, error);
+            if (!renderer_) return fatal("cannot open a window: " + error);
+            audio_ = AudioDevice::open(error);
+        } else {
+            audio_ = AudioDevice::silent();
+        }
+        setAudioDevice(&*audio_);
+        input_.emplace();
+        assetsRoot_ = assetsRoot;
+
+        catalog_.emplace(assetsRoot);
+        AssetCatalog::setCurrent(&*catalog_);
+        const int code = runWorld(script);
+        AssetCatalog::setCurrent(nullptr);
+        setAudioDevice(nullptr);
+        PrefStore::setCurrent(nullptr);
+        return code;
+    }
+
+    // ScriptHost.
+    void pointer(int id, int phase, Vec2 canvas) override {
+        if (phase == 2 && canvas.x < 0) canvas = lastPointer_[id];
+        lastPointer_[id] = canvas;
+        const auto type = phase == 0 ? InputEventType::PointerDown
+                          : phase == 1 ? InputEventType::PointerMove
+                                       : InputEventType::PointerUp;
+        input_->inject(InputEvent::pointer(type, id, canvasToWindow(canvas, windowSize())));
+    }
+    void key(const std::string& name, bool down) override { input_->inject(InputEvent::key(down, name)); }
+    std::optional<Vec2> locate(const std::string& path) override {
+        GameObject* o = world_->findPath(path);
+        if (!o) return std::nullopt;
+        return canvasPointOf(*world_, *o, windowSize());
+    }
+    bool screenshot(const std::string& file) override {
+        Renderer* r = ensureRenderer();
+        if (!r) return false;
+        drawFrame(*world_, *r);
+        std::string error;
+        const bool ok = r->saveScreenshot(file, error);
+        if (!ok) logError("gatebreak: " + error);
+        r->present();
+        return ok;
+    }
+    bool dumpScene(const std::string& file) override { return writeFile(file, gb::dumpScene(*world_).dump(1)); }
+    bool dumpPrefs(const std::string& file) override { return writeFile(file, prefsJson(*store_).dump(1)); }
+    void quit() override { world_->quit(0); }
+
+private:
+    int fatal(const std::string& message) {
+        logError("gatebreak: " + message);
+        if (!opt_.headless) showErrorMessageBox("Gatebreak", message);
+        return 1;
+    }
+
+    Vec2 windowSize() const {
+        if (renderer_) {
+            const Size s = renderer_->windowSize();
+            return {static_cast<float>(s.w), static_cast<float>(s.h)};
+        }
+        return {1280, 720};
+    }
+
+    Renderer* ensureRenderer() {
+        if (!renderer_) {
+            std::string error;
+            renderer_ = Renderer::create(RendererConfig{.headless = true, .assetsRoot = assetsRoot_}, error);
+            if (!renderer_) {
+                logError("gatebreak: cannot draw headless: " + error);
+                return nullptr;
+            }
+        }
+        return &*renderer_;
+    }
+
+    int runWorld(std::optional<std::vector<ScriptCommand>>& script) {
+        World world;
+        world_ = &world;
+        GameSetup setup(world, *catalog_);
+        std::vector<LoadProblem> problems;
+        if (!setup.configureWorld(problems)) return fatal(problems.front().format());
+        addPresentationSystems(world);
+        SceneLoader loader(world, *catalog_);
+        setCurrentSceneLoader(&loader);
+        world.setSceneBuilder([&](World&, const std::string& scene) {
+            // Scenes 0, 1 and 2 live in scene0.json ...; the others by name.
+            const bool numbered = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
+            std::vector<LoadProblem> sp;
+            const bool ok = loader.loadScene(numbered ? "scene" + scene : scene, sp);
+            for (const auto& p : sp) logError(p.format());
+            sceneLoaded_ = true;
+            return ok;
+        });
+        world.setLoadingScreenBuilder([&](World&) { return loader.instantiate("LoadingScreen", {}, nullptr); });
+        int code = 0;
+        if (!world.loadSceneNow(opt_.scene)) {
+            code = fatal("cannot load scene " + opt_.scene);
+        } else {
+            std::optional<ScriptPlayer> player;
+            if (script) player.emplace(std::move(*script));
+            code = loop(world, player ? &*player : nullptr);
+            if (code == 0 && !opt_.screenshot.empty() && !screenshot(opt_.screenshot)) code = 1;
+            if (!opt_.dumpScene.empty() && !dumpScene(opt_.dumpScene)) code = fatal("cannot write " + opt_.dumpScene);
+        }
+        if (!opt_.dumpPrefs.empty() && !dumpPrefs(opt_.dumpPrefs)) code = fatal("cannot write " + opt_.dumpPrefs);
+        setCurrentSceneLoader(nullptr);
+        world_ = nullptr;
+        return code;
+    }
+
+    // Input of one frame: devices, window events, then the interface.
+    bool pumpInput(World& world) {
+        input_->pump();
+        InputEvent e;
+        while (input_->poll(e)) {
+            switch (e.type) {
+            case InputEventType::Quit: return false;
+            case InputEventType::FocusLost:
+                audio_->setMuted(true);
+                broadcast(world, "OnApplicationFocusLost");
+                break;
+            case InputEventType::FocusGained:
+                audio_->setMuted(false);
+                broadcast(world, "OnApplicationFocusGained");
+                break;
+            case InputEventType::Resized: input_->setWindowSize(e.size.x, e.size.y); break;
+            case InputEventType::KeyDown:
+                if (e.name() == "f11" && renderer_ && !renderer_->headless()) renderer_->toggleFullscreen();
+                feedInput(world, e, windowSize());
+                break;
+            default: feedInput(world, e, windowSize()); break;
+            }
+        }
+        return true;
+    }
+
+    int loop(World& world, ScriptPlayer* player) {
+        using Clock = std::chrono::steady_clock;
+        const long long maxFrames = opt_.frames.value_or(-1);
+        const bool windowed = renderer_ && !renderer_->headless();
+        constexpr double kFrame = GameTime::kFrameSeconds;
+        constexpr int kMaxCatchUp = 4; // after a stall, a few logic frames at most
+        auto last = Clock::now();
+        double pending = kFrame;
+        long long frames = 0;
+        while (!world.quitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+            if (windowed) {
+                const auto now = Clock::now();
+                pending += std::chrono::duration<double>(now - last).count();
+                last = now;
+                pending = std::min(pending, kMaxCatchUp * kFrame);
+                if (pending < kFrame) {
+                    std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - pending));
+                    continue;
+                }
+            }
+            int steps = windowed ? static_cast<int>(pending / kFrame) : 1;
+            for (; steps > 0 && !world.quitRequested() && (maxFrames < 0 || frames < maxFrames); --steps) {
+                if (player) {
+                    ScriptError err;
+                    // The frame about to run is the first at or past the command's time.
+                    if (!player->run(world.time().unscaledTime + kFrame, *this, err)) {
+                        logError("gatebreak: " + opt_.script + ": line " + std::to_string(err.line) + ": " +
+                                 err.message);
+                        return 3;
+                    }
+                    if (world.quitRequested()) break;
+                }
+                if (!pumpInput(world)) {
+                    world.quit(0);
+                    break;
+                }
+                world.tick();
+                ++frames;
+                if (windowed) pending -= kFrame;
+                if (sceneLoaded_) {
+                    // A load may have taken long: start the clock again.
+                    sceneLoaded_ = false;
+                    last = Clock::now();
+                    pending = 0;
+                    steps = 0;
+                }
+            }
+            if (windowed) {
+                drawFrame(world, *renderer_);
+                renderer_->present();
+            }
+        }
+        return world.exitCode();
+    }
+
+    const Options& opt_;
+    std::unique_ptr<PrefStore> store_;
+    std::optional<Renderer> renderer_;
+    std::optional<AudioDevice> audio_;
+    std::optional<Input> input_;
+    std::optional<AssetCatalog> catalog_;
+    std::filesystem::path assetsRoot_;
+    World* world_ = nullptr;
+    bool sceneLoaded_ = false;
+    std::map<int, Vec2> lastPointer_;
+};
+
 } // namespace
 
 int runGame(const Options& opt) {
-    const std::filesystem::path assetsRoot =
-        opt.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt.assetsDir);
-
     if (opt.validateContent) {
         std::vector<LoadProblem> problems;
+        const std::filesystem::path assetsRoot =
+            opt.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt.assetsDir);
         validateAllContent(assetsRoot, problems);
         bool errors = false;
         for (const auto& p : problems) {
@@ -61,72 +330,8 @@ int runGame(const Options& opt) {
         }
         return errors ? 1 : 0;
     }
-
-    if (!opt.lang.empty()) overrideDeviceLanguage(opt.lang);
-    random::seed(opt.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
-
-    // Saved progress.
-    std::filesystem::path dataDir = opt.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt.dataDir);
-    if (dataDir.empty()) return fatal("no writable data folder");
-    auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
-    if (!opened.error.empty()) return fatal(opened.error);
-    if (!opened.movedAsidePath.empty())
-        logError("gatebreak: the saved progress was damaged; it was kept as " + opened.movedAsidePath +
-                 " and a fresh profile starts");
-    PrefStore& prefs = *opened.store;
-    PrefStore::setCurrent(&prefs);
-    for (const auto& [key, value] : opt.prefs) {
-        if (auto n = PrefStore::parseInt(value))
-            prefs.setInt(key, *n);
-        else
-            prefs.setString(key, value);
-    }
-
-    // Content.
-    std::vector<content::ContentProblem> contentProblems;
-    content::ContentTables tables = content::loadContent(assetsRoot, contentProblems);
-    for (const auto& p : contentProblems)
-        if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
-    setGameContent(std::move(tables));
-
-    AssetCatalog catalog(assetsRoot);
-    AssetCatalog::setCurrent(&catalog);
-    int exitCode = 0;
-    {
-        World world;
-        GameSetup setup(world, catalog);
-        std::vector<LoadProblem> problems;
-        if (!setup.configureWorld(problems)) return fatal(problems.front().format());
-        SceneLoader loader(world, catalog);
-        setCurrentSceneLoader(&loader);
-        std::vector<LoadProblem> sceneProblems;
-        world.setSceneBuilder([&](World&, const std::string& scene) {
-            sceneProblems.clear();
-            // Scenes 0, 1 and 2 live in scene0.json ...; the others by name.
-            const bool numbered = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
-            const bool ok = loader.loadScene(numbered ? "scene" + scene : scene, sceneProblems);
-            for (const auto& p : sceneProblems) logError(p.format());
-            return ok;
-        });
-        if (!world.loadSceneNow(opt.scene)) {
-            setCurrentSceneLoader(nullptr);
-            AssetCatalog::setCurrent(nullptr);
-            return fatal("cannot load scene " + opt.scene);
-        }
-
-        const long long frames = opt.frames.value_or(-1);
-        for (long long f = 0; (frames < 0 || f < frames) && !world.quitRequested(); ++f) world.tick();
-        exitCode = world.exitCode();
-
-        if (!opt.dumpScene.empty() && !writeFile(opt.dumpScene, dumpScene(world).dump(1)))
-            exitCode = fatal("cannot write " + opt.dumpScene);
-        setCurrentSceneLoader(nullptr);
-    }
-    if (!opt.dumpPrefs.empty() && !writeFile(opt.dumpPrefs, prefsJson(prefs).dump(1)))
-        exitCode = fatal("cannot write " + opt.dumpPrefs);
-    AssetCatalog::setCurrent(nullptr);
-    PrefStore::setCurrent(nullptr);
-    return exitCode;
+    Session session(opt);
+    return session.run();
 }
 
 } // namespace gb

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/host/DeviceLanguage.h"
 #include "services/EventDispatcher.h"
+#include "services/SoundAndMusic.h"
 
 namespace gb {
 
@@ -42,6 +43,7 @@ void registerServiceComponents() {
     r.add<LanguageController>();
     r.add<TranslateLanguage>();
     r.add<Observer::EventDispatcher>();
+    r.add<SoundAndMusic>();
 }
 
 } // namespace gb

@@ -1,0 +1,66 @@
+#pragma once
+// Plays an input script: one command a line, "#" starts a comment.
+//
+//   at 0.5 tap 640 360        at 1.0 press 1 100 600     at 1.2 move 1 150 600
+//   at 1.5 release 1          at 2.0 key d down          at 3.0 click btnPlay
+//   at 4.0 screenshot out.png at 4.0 dump-scene s.json   at 4.0 dump-prefs p.json
+//   at 9.0 quit
+//
+// "at T" is the first frame whose real time since start is at least T.
+// Coordinates are canvas pixels (1280 x 720, origin top left).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace gb {
+
+struct ScriptCommand {
+    enum class Kind { Tap, Press, Move, Release, Key, Click, Screenshot, DumpScene, DumpPrefs, Quit };
+    double at = 0;
+    Kind kind = Kind::Quit;
+    int pointer = 0;
+    Vec2 point{};
+    std::string text; // key name, object path or file
+    bool down = false;
+    int line = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses a script; on a bad line returns nothing and says which.
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError& error);
+
+// What the player needs from the running game to carry commands out.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual void pointer(int id, int phase /*0 down, 1 move, 2 up*/, Vec2 canvasPoint) = 0;
+    virtual void key(const std::string& name, bool down) = 0;
+    // Centre of the named live object in canvas pixels, if it exists.
+    virtual std::optional<Vec2> locate(const std::string& path) = 0;
+    virtual bool screenshot(const std::string& file) = 0;
+    virtual bool dumpScene(const std::string& file) = 0;
+    virtual bool dumpPrefs(const std::string& file) = 0;
+    virtual void quit() = 0;
+};
+
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+    // Runs every command due by `realTime`. Returns false (and sets the
+    // error) when a command cannot be carried out; the run then stops with exit code 3.
+    bool run(double realTime, ScriptHost& host, ScriptError& error);
+    bool finished() const { return next_ >= commands_.size(); }
+
+private:
+    std::vector<ScriptCommand> commands_;
+    std::size_t next_ = 0;
+};
+
+} // namespace gb
