@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "battle/GameManager.h"
 #include "data/DataGame.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -15,6 +16,7 @@ void registerAllComponents() {
     registerPhysicsComponents();
     registerServiceComponents();
     registerDataComponents();
+    registerBattleComponents();
 }
 
 bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {
