@@ -6,6 +6,8 @@
 #include "data/content/Content.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SpriteSize.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace gb {
@@ -46,6 +48,21 @@ void validateAllContent(const std::filesystem::path& assetsRoot, std::vector<Loa
         std::string msg = p.message;
         if (p.warning && msg.rfind("warning: ", 0) == 0) msg = msg.substr(9);
         problems.push_back({p.file, p.path, msg, p.warning});
+    }
+
+    // Every skeleton must load, and every sprite its attachments name must exist.
+    const auto spriteSize = pngSpriteSizes(assetsRoot);
+    for (const auto& name : namesIn(assetsRoot / "skeletons")) {
+        const std::string rel = "skeletons/" + name + ".json";
+        std::vector<SkeletonLoadError> errors;
+        auto data = SkeletonData::load(assetsRoot / rel, rel, spriteSize, errors);
+        for (const auto& e : errors) problems.push_back({e.file, e.path, e.message});
+        if (!data) continue;
+        for (std::size_t i = 0; i < data->attachments().size(); ++i) {
+            const auto& a = data->attachments()[i];
+            if (!a.sprite.empty() && !catalog.hasSprite(a.sprite))
+                problems.push_back({rel, "/attachments/" + a.name, "no sprite named \"" + a.sprite + "\""});
+        }
     }
 
     // Every template and scene must build; a dry world holds them, with a
