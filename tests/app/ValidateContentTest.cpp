@@ -40,6 +40,7 @@ TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
         }
     copy.save("content/diamonds.json", diamonds);
     std::ofstream(copy.root / "content/skills.json") << "{ \"SLNhanVat\": [ ";
+    fs::remove(copy.root / "art/icons/diamonds/diamond_03.png");
     fs::create_directories(copy.root / "templates");
     std::ofstream(copy.root / "templates/Broken.json") << R"({"name": "x", "components": [{"type": "NoSuchThing"}]})";
 
@@ -52,4 +53,5 @@ TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
     EXPECT_NE(out.find("content/skills.json"), std::string::npos) << out;
     EXPECT_NE(out.find("malformed JSON"), std::string::npos) << out;
     EXPECT_NE(out.find("templates/Broken.json: /components/0/type"), std::string::npos) << out;
+    EXPECT_NE(out.find("content/diamonds.json: /slDiamond/3/icon: no sprite named"), std::string::npos) << out;
 }
