@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -9,13 +10,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AllocationCounter.h"
+#include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "app/GameSetup.h"
 #include "app/Presentation.h"
 #include "app/ScriptPlayer.h"
+#include "battle/DamageContracts.h"
 #include "data/GameContent.h"
 #include "data/content/Content.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/AssetRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneDump.h"
@@ -31,6 +36,12 @@
 
 namespace gb {
 namespace {
+
+std::size_t countEnemies(World& world) {
+    std::vector<IHealthEnemy*> enemies;
+    world.findObjectsOfType<IHealthEnemy>(enemies);
+    return enemies.size();
+}
 
 bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -207,11 +218,14 @@ private:
         });
         world.setLoadingScreenBuilder([&](World&) { return loader.instantiate("LoadingScreen", {}, nullptr); });
         int code = 0;
-        if (!world.loadSceneNow(opt_.scene)) {
+        if (opt_.bench) {
+            code = world.loadSceneNow("2") ? bench(world) : fatal("cannot load the battle scene");
+        } else if (!world.loadSceneNow(opt_.scene)) {
             code = fatal("cannot load scene " + opt_.scene);
         } else {
             std::optional<ScriptPlayer> player;
             if (script) player.emplace(std::move(*script));
+            if (opt_.autoplay) autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
             code = loop(world, player ? &*player : nullptr);
             if (code == 0 && !opt_.screenshot.empty() && !screenshot(opt_.screenshot)) code = 1;
             if (!opt_.dumpScene.empty() && !dumpScene(opt_.dumpScene)) code = fatal("cannot write " + opt_.dumpScene);
@@ -220,6 +234,61 @@ private:
         setCurrentSceneLoader(nullptr);
         world_ = nullptr;
         return code;
+    }
+
+    // The stress battle: 40 walkers alive at once around the hero, the built-in
+    // player fighting; per-frame cost of the simulation and of drawing.
+    int bench(World& world) {
+        Renderer* r = ensureRenderer();
+        if (!r) return 1;
+        autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
+        using Clock = std::chrono::steady_clock;
+        auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        std::vector<double> sim, draw;
+        std::vector<std::uint64_t> allocs;
+        constexpr int kWarmup = 240, kMeasured = 900, kMonsters = 40;
+        for (int f = 0; f < kWarmup + kMeasured; ++f) {
+            if (f == 60) {
+                // The crowd arrives once the battle has started.
+                GameObject* hero = world.findWithTag("Player");
+                const float x0 = hero ? hero->position().x : 0;
+                for (int i = 0; i < kMonsters; ++i) {
+                    const float x = x0 + 3 + static_cast<float>(i % 20) * 0.9f;
+                    instantiate(TemplateRef{i % 2 ? "EnemyWalk2" : "EnemyWalk1"}, {x, 1.5f + (i / 20) * 1.f, 0}, nullptr);
+                }
+            }
+            autoplay_->step(world);
+            if (!pumpInput(world)) break;
+            const std::uint64_t a0 = heapAllocations();
+            const auto t0 = Clock::now();
+            world.tick();
+            const auto t1 = Clock::now();
+            const std::uint64_t a1 = heapAllocations();
+            drawFrame(world, *r);
+            r->finish();
+            const auto t2 = Clock::now();
+            r->present();
+            if (f >= kWarmup) {
+                sim.push_back(ms(t1 - t0));
+                draw.push_back(ms(t2 - t1));
+                allocs.push_back(a1 - a0);
+            }
+        }
+        auto pct = [](std::vector<double> v, double q) {
+            if (v.empty()) return 0.0;
+            std::sort(v.begin(), v.end());
+            return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+        };
+        std::vector<double> allocD(allocs.begin(), allocs.end());
+        std::size_t alive = 0;
+        alive = countEnemies(world);
+        std::printf("bench: %zu frames measured, %zu monsters alive at the end\n", sim.size(), alive);
+        std::printf("bench: simulation  median %.3f ms  p99 %.3f ms\n", pct(sim, 0.5), pct(sim, 0.99));
+        std::printf("bench: drawing     median %.3f ms  p99 %.3f ms  (%s, 1280x720)\n", pct(draw, 0.5),
+                    pct(draw, 0.99), std::string(r->driverName()).c_str());
+        std::printf("bench: heap allocations per frame  median %.0f  p99 %.0f  max %.0f\n", pct(allocD, 0.5),
+                    pct(allocD, 0.99), pct(allocD, 1.0));
+        return 0;
     }
 
     // Input of one frame: devices, window events, then the interface.
@@ -280,6 +349,7 @@ private:
                     }
                     if (world.quitRequested()) break;
                 }
+                if (autoplay_) autoplay_->step(world);
                 if (!pumpInput(world)) {
                     world.quit(0);
                     break;
@@ -313,6 +383,7 @@ private:
     World* world_ = nullptr;
     bool sceneLoaded_ = false;
     std::map<int, Vec2> lastPointer_;
+    std::optional<Autoplay> autoplay_;
 };
 
 } // namespace
@@ -330,7 +401,9 @@ int runGame(const Options& opt) {
         }
         return errors ? 1 : 0;
     }
-    Session session(opt);
+    Options o = opt;
+    if (o.bench) o.headless = true; // the stress battle measures the headless frame
+    Session session(o);
     return session.run();
 }
 
