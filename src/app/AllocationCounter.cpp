@@ -6,6 +6,15 @@
 
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
+} // namespace
+
+namespace gb {
+std::uint64_t heapAllocations() { return g_allocations.load(std::memory_order_relaxed); }
+} // namespace gb
+
+// Sanitizer builds keep their own allocator (and count nothing).
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
 
 void* allocate(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -22,12 +31,6 @@ void* allocateAligned(std::size_t n, std::align_val_t a) {
 }
 } // namespace
 
-namespace gb {
-std::uint64_t heapAllocations() { return g_allocations.load(std::memory_order_relaxed); }
-} // namespace gb
-
-// Sanitizer builds keep their own allocator.
-#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t n) { return allocate(n); }
 void* operator new[](std::size_t n) { return allocate(n); }
 void* operator new(std::size_t n, std::align_val_t a) { return allocateAligned(n, a); }
