@@ -41,6 +41,26 @@ nlohmann::json Fields::encode(const ObjectRef& r) {
     return nullptr;
 }
 
+nlohmann::json Fields::encode(const MessageArg& a) {
+    if (const int* i = std::get_if<int>(&a)) return *i;
+    if (const float* f = std::get_if<float>(&a)) return encode(*f);
+    if (const std::string* s = std::get_if<std::string>(&a)) return *s;
+    return nullptr;
+}
+
+void Fields::decode(const nlohmann::json& j, MessageArg& v, const std::string& p) {
+    if (j.is_null())
+        v = std::monostate{};
+    else if (j.is_number_integer())
+        v = j.get<int>();
+    else if (j.is_number())
+        v = j.get<float>();
+    else if (j.is_string())
+        v = j.get<std::string>();
+    else
+        ctx_->error(p, "expected nothing, a number or a text");
+}
+
 void Fields::decode(const nlohmann::json& j, int& v, const std::string& p) {
     if (j.is_number_integer())
         v = j.get<int>();

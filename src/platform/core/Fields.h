@@ -6,12 +6,14 @@
 //       f("speed", speed)("HP", HP)("posTakeDame", posTakeDame)("effectBlood", effectBlood);
 //   }
 //
-// Supported: int, float, bool, std::string, enums (as numbers), Vec2, Vec3,
-// Color32, vectors of those, ObjectRef (a path to an object), ComponentRef<T>
+// Supported: int, float, bool, std::string, enums (as numbers, or by name
+// through named()), Vec2, Vec3, Color32, MessageArg (null, a number or a
+// text), vectors of those, ObjectRef (a path to an object), ComponentRef<T>
 // (the T on the object at a path), TemplateRef and SpriteRef (names), and
 // nested records through record()/records().
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +25,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Message.h"
 #include "platform/core/ObjectRef.h"
 
 namespace gb {
@@ -73,6 +76,28 @@ public:
     // A value shown in dumps but never read from files.
     template <class T> Fields& shown(std::string_view name, const T& value) {
         if (out_) (*out_)[std::string(name)] = encode(const_cast<T&>(value));
+        return *this;
+    }
+
+    // An enum written by name ("radial360"); an unknown name is a load problem.
+    template <class E>
+    Fields& named(std::string_view name, E& value, std::initializer_list<std::pair<std::string_view, E>> names) {
+        if (out_) {
+            nlohmann::json v = static_cast<int>(value);
+            for (const auto& [n, e] : names)
+                if (e == value) v = std::string(n);
+            (*out_)[std::string(name)] = std::move(v);
+        } else if (const nlohmann::json* j = take(name)) {
+            if (j->is_string())
+                for (const auto& [n, e] : names)
+                    if (n == j->get_ref<const std::string&>()) {
+                        value = e;
+                        return *this;
+                    }
+            std::string known;
+            for (const auto& [n, e] : names) known += (known.empty() ? "" : ", ") + std::string(n);
+            ctx_->error(jsonPath_ + "/" + std::string(name), "expected one of: " + known);
+        }
         return *this;
     }
 
@@ -139,6 +164,7 @@ private:
     static nlohmann::json encode(const TemplateRef& t) { return t.name.empty() ? nlohmann::json() : nlohmann::json(t.name); }
     static nlohmann::json encode(const SpriteRef& s) { return s.name.empty() ? nlohmann::json() : nlohmann::json(s.name); }
     static nlohmann::json encode(const ObjectRef& r);
+    static nlohmann::json encode(const MessageArg& a);
     template <class T> static nlohmann::json encode(const ComponentRef<T>& r) {
         if (auto* c = dynamic_cast<Component*>(r.get())) return c->gameObject().name();
         return nullptr;
@@ -163,6 +189,7 @@ private:
     void decode(const nlohmann::json& j, TemplateRef& v, const std::string& p);
     void decode(const nlohmann::json& j, SpriteRef& v, const std::string& p);
     void decode(const nlohmann::json& j, ObjectRef& v, const std::string& p);
+    void decode(const nlohmann::json& j, MessageArg& v, const std::string& p);
     template <class T> void decode(const nlohmann::json& j, ComponentRef<T>& v, const std::string& p) {
         if (j.is_null()) return;
         if (!j.is_string()) return ctx_->error(p, "expected a path");

@@ -42,6 +42,11 @@ constexpr QuadCorners corners(Rect r) {
     return {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}};
 }
 
+// How a textured draw mixes with what lies behind it. Additive brightens
+// (glows, sparks, magic); a renderer without premultiplied colour (the
+// software fallback) draws it as Alpha.
+enum class BlendMode : std::uint8_t { Alpha, Additive };
+
 enum class FontFace : std::uint8_t { Regular, Bold };
 enum class TextEffect : std::uint8_t { None, Outline, Shadow };
 enum class TextAlign : std::uint8_t { Left, Center, Right };

@@ -62,8 +62,10 @@ public:
     std::vector<std::string> missingSprites() const;
 
     // Draws a sprite on four screen corners; uv is the part of the image to
-    // show (0..1). An invalid sprite fills the quad with the tint.
-    void drawQuad(const Sprite& sprite, const QuadCorners& corners, Color tint = {}, Rect uv = {0, 0, 1, 1});
+    // show (0..1). An invalid sprite fills the quad with the tint. Additive
+    // blending applies to textured quads and batches with alpha ones.
+    void drawQuad(const Sprite& sprite, const QuadCorners& corners, Color tint = {}, Rect uv = {0, 0, 1, 1},
+                  BlendMode blend = BlendMode::Alpha);
     void drawGeometry(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices);
     void fillRect(Rect rect, Color color);
 

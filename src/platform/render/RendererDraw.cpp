@@ -29,14 +29,17 @@ void Renderer::Impl::applyClip() {
     SDL_RenderSetClipRect(renderer.get(), clips.empty() ? nullptr : &clips.back());
 }
 
-void Renderer::drawQuad(const Sprite& sprite, const QuadCorners& c, Color tint, Rect uv) {
+void Renderer::drawQuad(const Sprite& sprite, const QuadCorners& c, Color tint, Rect uv, BlendMode blend) {
     SDL_Texture* tex = impl_->textures->texture(sprite);
     if (sprite.valid() && !tex) return; // a text handle that has been dropped
     if (sprite.missing) {
         tint = Color{1, 1, 1, 1};
         uv = Rect{0, 0, 1, 1};
     }
-    const SDL_Color color = impl_->vertexColor(tint, tex != nullptr);
+    SDL_Color color = impl_->vertexColor(tint, tex != nullptr);
+    // Premultiplied colour with zero alpha adds onto the frame without
+    // covering it, under the same blend mode, so the batch is not broken.
+    if (blend == BlendMode::Additive && tex && impl_->textures->premultiplied()) color.a = 0;
     SDL_Vertex* v = impl_->batch->appendQuad(tex);
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
     v[0] = SDL_Vertex{{c[0].x, c[0].y}, color, {u0, v0}};

@@ -1,0 +1,141 @@
+#include "platform/scene2d/SkeletonAnimation.h"
+
+#include "platform/core/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene2d/SkeletonCache.h"
+
+namespace gb {
+
+void SkeletonAnimation::fields(Fields& f) {
+    if (f.dumping()) return;
+    f("skeleton", skeletonName)("animation", startAnimation)("loop", startLoop)("timeScale", timeScale_)(
+        "afterimage", afterimageField_);
+    drawableFields(f);
+}
+
+void SkeletonAnimation::dumpExtra(nlohmann::json& object) const {
+    const TrackEntry* e = current(0);
+    object["anim"] = e ? nlohmann::json(std::string(e->name())) : nlohmann::json();
+}
+
+void SkeletonAnimation::awake() {
+    load();
+}
+
+void SkeletonAnimation::start() {
+    if (!load() && skeletonName.empty())
+        logError(gameObject().name() + ": SkeletonAnimation names no skeleton");
+}
+
+bool SkeletonAnimation::valid() {
+    return load();
+}
+
+bool SkeletonAnimation::load() {
+    if (state_) return true;
+    // Built in code, the name is set after awake: try again once it is.
+    if (skeletonName.empty() || skeletonName == triedName_) return false;
+    triedName_ = skeletonName;
+    data_ = sharedSkeleton(skeletonName);
+    if (!data_) return false;
+    skeleton_.emplace(data_);
+    state_.emplace(data_);
+    state_->setTimeScale(timeScale_);
+    quads_.reserve(data_->slots().size());
+    if (afterimageField_) trail_.setEnabled(true);
+    if (!startAnimation.empty() && !state_->setAnimation(0, startAnimation, startLoop))
+        logError("skeletons/" + skeletonName + ".json: no animation \"" + startAnimation + "\" (wanted by " +
+                 gameObject().name() + ")");
+    pose();
+    return true;
+}
+
+const TrackEntry* SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop) {
+    if (!load()) return nullptr;
+    return state_->setAnimation(track, name, loop);
+}
+
+const TrackEntry* SkeletonAnimation::current(int track) const {
+    return state_ ? state_->current(track) : nullptr;
+}
+
+void SkeletonAnimation::clearTrack(int track) {
+    if (state_) state_->clearTrack(track);
+}
+
+void SkeletonAnimation::setTimeScale(float s) {
+    timeScale_ = s;
+    if (state_) state_->setTimeScale(s);
+}
+
+void SkeletonAnimation::setEventCallback(EventCallback callback) {
+    if (load()) state_->setEventCallback(std::move(callback));
+}
+
+bool SkeletonAnimation::setAttachment(std::string_view slot, std::string_view attachment) {
+    return load() && skeleton_->setAttachment(slot, attachment);
+}
+
+void SkeletonAnimation::setTint(Color tint) {
+    if (load()) skeleton_->setTint(tint);
+}
+
+Color SkeletonAnimation::tint() const {
+    return skeleton_ ? skeleton_->tint() : Color{};
+}
+
+float SkeletonAnimation::animationDuration(std::string_view name) const {
+    if (!data_) return 0;
+    return data_->animationDuration(name).value_or(0.f);
+}
+
+void SkeletonAnimation::setAfterimage(bool on) {
+    afterimageField_ = on;
+    trail_.setEnabled(on);
+}
+
+std::optional<Vec2> SkeletonAnimation::boneWorldPosition(std::string_view bone) const {
+    if (!skeleton_) return std::nullopt;
+    return skeleton_->boneWorldPosition(bone);
+}
+
+void SkeletonAnimation::advance(float dt) {
+    if (load()) state_->update(dt);
+}
+
+void SkeletonAnimation::pose() {
+    skeleton_->setRootTransform(gameObject().worldMatrix());
+    state_->apply(*skeleton_);
+    quads_.clear();
+    skeleton_->collectQuads(quads_);
+}
+
+void SkeletonAnimation::settle(float dt) {
+    if (!state_) return;
+    pose();
+    trail_.update(dt, *skeleton_);
+}
+
+void SkeletonAnimation::draw(DrawContext& ctx) {
+    if (!state_) return;
+    pose(); // tint, attachments and placement as they are now
+    auto drawQuads = [&](const std::vector<SkeletonQuad>& quads) {
+        for (const SkeletonQuad& q : quads) {
+            const Sprite s = ctx.renderer.sprite(q.sprite);
+            const auto& c = q.corners;
+            ctx.renderer.drawQuad(s,
+                                  {ctx.view.toScreen(c[0]), ctx.view.toScreen(c[1]), ctx.view.toScreen(c[2]),
+                                   ctx.view.toScreen(c[3])},
+                                  q.color);
+        }
+    };
+    if (trail_.count() > 0) {
+        trailQuads_.clear();
+        trail_.collectQuads(trailQuads_);
+        drawQuads(trailQuads_);
+    }
+    drawQuads(quads_);
+}
+
+} // namespace gb

@@ -1,0 +1,83 @@
+#pragma once
+// A character's skeleton in the world: plays assets/skeletons/<skeleton>.json
+// on the object's transform (a negative x scale mirrors it). Its time advances
+// after every update by the frame's game time times its own time scale, and
+// events fire as playback passes their authored times. Scene dumps show
+// track 0's animation as `anim`.
+
+#include "platform/scene2d/Drawable.h"
+#include "platform/skeleton/AfterimageTrail.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gb {
+
+class SkeletonAnimation : public Drawable {
+    GB_COMPONENT(SkeletonAnimation)
+public:
+    using EventCallback = AnimationState::EventCallback;
+
+    // Read from scene files as "skeleton", "animation", "loop", "timeScale",
+    // "afterimage" (and the sorting fields).
+    std::string skeletonName;
+    std::string startAnimation; // started on track 0 when the skeleton loads
+    bool startLoop = true;
+
+    void fields(Fields& f) override;
+    void dumpExtra(nlohmann::json& object) const override;
+    void awake() override;
+    void start() override;
+
+    // Loaded skeleton (loading on first use), or false with the problem logged.
+    bool valid();
+
+    // Starts `name` on a track from its beginning; nullptr (nothing changes)
+    // for an unknown animation or track.
+    const TrackEntry* setAnimation(int track, std::string_view name, bool loop);
+    const TrackEntry* current(int track = 0) const;
+    void clearTrack(int track);
+
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s);
+
+    void setEventCallback(EventCallback callback);
+    // Shows the attachment on the slot from now on; false when either is unknown.
+    bool setAttachment(std::string_view slot, std::string_view attachment);
+    void setTint(Color tint);
+    Color tint() const;
+    // The animation's stored length in seconds; 0 when there is no such one.
+    float animationDuration(std::string_view name) const;
+    void setAfterimage(bool on);
+    bool afterimage() const { return trail_.enabled(); }
+
+    // The pose of this frame (after the camera moved), or nullopt.
+    std::optional<Vec2> boneWorldPosition(std::string_view bone) const;
+    const Skeleton* skeleton() const { return skeleton_ ? &*skeleton_ : nullptr; }
+
+    void advance(float dt) override;
+    void settle(float dt) override;
+    void draw(DrawContext& ctx) override;
+
+private:
+    bool load();
+    void pose();
+
+    float timeScale_ = 1;
+    bool afterimageField_ = false;
+    std::string triedName_; // the name a load was last tried with
+    std::shared_ptr<const SkeletonData> data_;
+    std::optional<Skeleton> skeleton_;
+    std::optional<AnimationState> state_;
+    AfterimageTrail trail_;
+    std::vector<SkeletonQuad> quads_;
+    std::vector<SkeletonQuad> trailQuads_;
+};
+
+} // namespace gb

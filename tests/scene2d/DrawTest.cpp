@@ -1,0 +1,140 @@
+// What the world looks like on screen: draw order, the camera's mapping in
+// both directions, tiled and mirrored sprites.
+
+#include "scene2d/Scene2dFixture.h"
+
+namespace gb {
+namespace {
+
+using test::kBackground;
+using test::kGreen;
+using test::kRed;
+using test::pixelIs;
+
+class DrawTest : public test::Scene2dTest {};
+
+TEST_F(DrawTest, LayerThenOrderThenDepthThenCreationDecideWhatIsInFront) {
+    struct Placement {
+        const char* layer;
+        int order;
+        float z;
+    };
+    struct Case {
+        const char* what;
+        Placement red, green; // red is created first
+        Color32 front;
+    };
+    const Case cases[] = {
+        {"all equal: the later one", {"Default", 0, 0}, {"Default", 0, 0}, kGreen},
+        {"higher layer", {"Characters", 0, 0}, {"Default", 0, 0}, kRed},
+        {"higher order", {"Default", 1, 0}, {"Default", 0, 0}, kRed},
+        {"smaller z is nearer", {"Default", 0, 0}, {"Default", 0, 1}, kRed},
+        {"negative z comes forward", {"Default", 0, 0}, {"Default", 0, -1}, kGreen},
+        {"layer outranks order", {"Default", 100, 0}, {"Effects", 0, 0}, kGreen},
+        {"order outranks depth", {"Default", 1, 5}, {"Default", 0, -5}, kRed},
+        {"unknown layer counts as Default", {"Nowhere", 0, 0}, {"Background", 0, 0}, kRed},
+    };
+    camera();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteRenderer* sprites[2] = {sprite("red", "t/red", {0, 0}, {2, 2}),
+                                      sprite("green", "t/green", {0, 0}, {2, 2})};
+        const Placement* p[2] = {&c.red, &c.green};
+        for (int i = 0; i < 2; ++i) {
+            sprites[i]->sortingLayer = p[i]->layer;
+            sprites[i]->sortingOrder = p[i]->order;
+            sprites[i]->gameObject().setPosition({0, 0, p[i]->z});
+        }
+        EXPECT_TRUE(pixelIs(draw(), 640, 360, c.front));
+        for (auto* s : sprites)
+            world.destroy(&s->gameObject());
+        frames(1);
+    }
+    // Hidden objects and disabled renderers draw nothing.
+    SpriteRenderer* s = sprite("red", "t/red", {0, 0}, {2, 2});
+    s->setEnabled(false);
+    sprite("green", "t/green", {0, 0}, {2, 2})->gameObject().setActive(false);
+    EXPECT_TRUE(pixelIs(draw(), 640, 360, kBackground));
+    EXPECT_EQ(system->lastDrawn(), 0u);
+}
+
+TEST_F(DrawTest, CameraMapsWorldToWindowAndBack) {
+    struct Case {
+        Vec2 camera;
+        float size;
+        Size window;
+        Vec2 world, screen;
+    };
+    const Case cases[] = {
+        {{0, 0}, 5, {1280, 720}, {0, 0}, {640, 360}},         {{0, 0}, 5, {1280, 720}, {1, 1}, {712, 288}},
+        {{2, 1}, 5, {960, 720}, {0, 0}, {336, 432}},          // 4:3 keeps the height
+        {{-3, 0}, 2.5f, {1680, 720}, {-2, 0.5f}, {984, 288}}, // 21:9, zoomed in
+        {{0, 0}, 5, {640, 360}, {1, -1}, {356, 216}},         // a small window: fewer pixels a unit
+    };
+    Camera* cam = camera();
+    for (const Case& c : cases) {
+        cam->gameObject().setPosition({c.camera, -10});
+        cam->orthographicSize = c.size;
+        cam->setScreenSize(c.window, c.window);
+        const Vec2 s = cam->worldToScreen(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3f);
+        const Vec2 back = cam->screenToWorld(s);
+        EXPECT_NEAR(back.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(back.y, c.world.y, 1e-4f);
+        const Rect seen = cam->worldRect();
+        EXPECT_NEAR(seen.h, 2 * c.size, 1e-4f);
+        EXPECT_NEAR(seen.w, 2 * c.size * static_cast<float>(c.window.w) / static_cast<float>(c.window.h),
+                    1e-3f);
+    }
+
+    // The picture agrees: a small sprite lands on the pixel the camera names.
+    cam->gameObject().setPosition({0, 0, -10});
+    cam->orthographicSize = 5;
+    sprite("dot", "t/red", {1, 1}, {0.2f, 0.2f});
+    const test::Picture shot = draw();
+    const Vec2 at = cam->worldToScreen({1, 1});
+    EXPECT_EQ(at, (Vec2{712, 288}));
+    EXPECT_TRUE(pixelIs(shot, 712, 288, kRed));
+    EXPECT_TRUE(pixelIs(shot, 712 + 10, 288, kBackground));
+    EXPECT_TRUE(pixelIs(shot, 640, 360, kBackground));
+}
+
+TEST_F(DrawTest, MainCameraIsTheFirstEnabledOne) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* a = camera({0, 0});
+    Camera* b = camera({5, 0});
+    EXPECT_EQ(Camera::main(), a);
+    a->setEnabled(false);
+    EXPECT_EQ(Camera::main(), b);
+    a->setEnabled(true);
+    EXPECT_EQ(Camera::main(), b); // enabled later, so it comes after b
+}
+
+TEST_F(DrawTest, TiledStripsRepeatAndCutTheLastTileAndFlipMirrorsAboutThePivot) {
+    camera({0, 0}, 2.5f); // 144 px per unit
+    auto px = [](float worldX) { return static_cast<int>(640 + worldX * 144); };
+    // Red|green image, one unit a tile, from x = 0 to 2.5.
+    SpriteRenderer* strip = sprite("ground", "t/halves", {0, 1});
+    strip->tiled = true;
+    strip->tileSize = {1, 1};
+    strip->size = {2.5f, 1};
+    strip->pivot = {0, 0.5f};
+    // The same image once, 2 x 1, centred at (0, -1), mirrored.
+    SpriteRenderer* flipped = sprite("flag", "t/halves", {0, -1}, {2, 1});
+    flipped->flipX = true;
+
+    const test::Picture shot = draw();
+    const int yStrip = 360 - 144, yFlag = 360 + 144;
+    for (float x : {0.25f, 1.25f, 2.25f})
+        EXPECT_TRUE(pixelIs(shot, px(x), yStrip, kRed)) << x;
+    for (float x : {0.75f, 1.75f})
+        EXPECT_TRUE(pixelIs(shot, px(x), yStrip, kGreen)) << x;
+    EXPECT_TRUE(pixelIs(shot, px(2.6f), yStrip, kBackground));
+    EXPECT_TRUE(pixelIs(shot, px(-0.1f), yStrip, kBackground));
+    EXPECT_TRUE(pixelIs(shot, px(-0.5f), yFlag, kGreen));
+    EXPECT_TRUE(pixelIs(shot, px(0.5f), yFlag, kRed));
+}
+
+} // namespace
+} // namespace gb
