@@ -2,6 +2,10 @@
 
 #include "battle/GameManager.h"
 #include "data/DataGame.h"
+#include "heroes/controls/ControlComponents.h"
+#include "platform/scene2d/Scene2dComponents.h"
+#include "platform/ui/UiComponents.h"
+#include "services/scenery/SceneryComponents.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/Tween.h"
@@ -14,6 +18,10 @@ void registerAllComponents() {
     if (done) return;
     done = true;
     registerPhysicsComponents();
+    registerScene2dComponents();
+    registerUiComponents();
+    registerControlComponents();
+    registerSceneryComponents();
     registerServiceComponents();
     registerDataComponents();
     registerBattleComponents();

@@ -1,0 +1,19 @@
+#include "heroes/controls/ControlComponents.h"
+
+#include "heroes/controls/BattleKeys.h"
+#include "heroes/controls/JoyStickNew.h"
+#include "heroes/controls/Stick.h"
+#include "heroes/controls/UIButtonScalse.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace gb {
+
+void registerControlComponents() {
+    auto& r = ComponentRegistry::instance();
+    r.add<JoyStickNew>();
+    r.add<Stick>();
+    r.add<UIButtonScalse>();
+    r.add<BattleKeys>();
+}
+
+} // namespace gb
