@@ -305,6 +305,7 @@ private:
             case InputEventType::FocusGained:
                 audio_->setMuted(false);
                 broadcast(world, "OnApplicationFocusGained");
+                resetClock_ = true; // time away from the window is not caught up
                 break;
             case InputEventType::Resized: input_->setWindowSize(e.size.x, e.size.y); break;
             case InputEventType::KeyDown:
@@ -357,9 +358,10 @@ private:
                 world.tick();
                 ++frames;
                 if (windowed) pending -= kFrame;
-                if (sceneLoaded_) {
+                if (sceneLoaded_ || resetClock_) {
                     // A load may have taken long: start the clock again.
                     sceneLoaded_ = false;
+                    resetClock_ = false;
                     last = Clock::now();
                     pending = 0;
                     steps = 0;
@@ -382,6 +384,7 @@ private:
     std::filesystem::path assetsRoot_;
     World* world_ = nullptr;
     bool sceneLoaded_ = false;
+    bool resetClock_ = false;
     std::map<int, Vec2> lastPointer_;
     std::optional<Autoplay> autoplay_;
 };
