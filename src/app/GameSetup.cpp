@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "data/DataGame.h"
+#include "heroes/HeroComponents.h"
 #include "heroes/controls/ControlComponents.h"
 #include "platform/scene2d/Scene2dComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -25,6 +26,7 @@ void registerAllComponents() {
     registerServiceComponents();
     registerDataComponents();
     registerBattleComponents();
+    registerHeroComponents();
 }
 
 bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {

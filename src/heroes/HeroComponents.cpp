@@ -1,0 +1,17 @@
+#include "heroes/HeroComponents.h"
+
+#include "heroes/DarkNight.h"
+#include "heroes/EffectMotion.h"
+#include "heroes/Spartan.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace gb {
+
+void registerHeroComponents() {
+    auto& r = ComponentRegistry::instance();
+    r.add<Spartan>();
+    r.add<DarkNight>();
+    r.add<EffectMotion>();
+}
+
+} // namespace gb

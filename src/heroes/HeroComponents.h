@@ -1,0 +1,9 @@
+#pragma once
+// Registers the hero components (Spartan, DarkNight, EffectMotion) by name
+// for templates and scenes. Call once at start-up.
+
+namespace gb {
+
+void registerHeroComponents();
+
+} // namespace gb
