@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "data/DataGame.h"
+#include "enemies/EnemyComponents.h"
 #include "heroes/HeroComponents.h"
 #include "heroes/controls/ControlComponents.h"
 #include "platform/scene2d/Scene2dComponents.h"
@@ -27,6 +28,7 @@ void registerAllComponents() {
     registerDataComponents();
     registerBattleComponents();
     registerHeroComponents();
+    registerEnemyComponents();
 }
 
 bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {

@@ -1,0 +1,72 @@
+#include "enemies/EnemyWalk.h"
+
+#include "platform/core/Fields.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene2d/SkeletonAnimation.h"
+
+namespace gb {
+namespace {
+
+constexpr int kSoundAttack = 4;
+constexpr float kBoxOpenSeconds = 0.2f;
+constexpr float kPauseAfterAttack = 0.5f;
+
+} // namespace
+
+void EnemyWalk::fields(Fields& f) {
+    f.shown("ske", ske).shown("rigi", rigi);
+    f("anim_Atk", anim_Atk)("anim_Idle", anim_Idle)("anim_Hit", anim_Hit)("anim_Move", anim_Move);
+    f("anim_RetroGrade", anim_RetroGrade)("current_anim", current_anim)("Target", Target)("speed", speed);
+    f("HP", HP)("HPGoc", HPGoc)("_dead", _dead)("_hit", _hit);
+    f("posTakeDame", posTakeDame)("boxDamage", boxDamage)("effectBlood", effectBlood)("effectDie", effectDie);
+    f("checkLeft", checkLeft)("checkRight", checkRight)("checkAt", checkAt);
+    f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
+    f.shown("coroutineAtk", static_cast<int>(coroutineAtk.index));
+    f("speedMove", speedMove)("SpeedAtk", SpeedAtk)("hit", hit);
+}
+
+void EnemyWalk::firstFrameDone() {
+    setPlaybackRate(speedMove);
+}
+
+Routine EnemyWalk::AttackOrMove2() {
+    if (random::range(0, 3) != 0) {
+        playSound(kSoundAttack);
+        setPlaybackRate(SpeedAtk);
+        SetAnimation(anim_Atk, false);
+        // The stored length, whatever the playback rate.
+        const SkeletonAnimation* s = ske.get();
+        co_await wait(s ? s->animationDuration(anim_Atk) : 0.f);
+        setPlaybackRate(speedMove);
+        SetAnimation(anim_Idle, true);
+        co_await wait(kPauseAfterAttack);
+    } else {
+        co_await backOff(anim_RetroGrade);
+    }
+    faceTarget();
+    checkAt = false;
+}
+
+void EnemyWalk::setPlaybackRate(float rate) {
+    if (SkeletonAnimation* s = ske.get()) s->setTimeScale(rate);
+}
+
+void EnemyWalk::onAnimationEvent(std::string_view event) {
+    if (event == "atk" || event == "atk1" || event == "atk2") startRoutine(TurnOnBoxAtk());
+}
+
+Routine EnemyWalk::TurnOnBoxAtk() {
+    // A sleeping body would not report the volume's contacts.
+    if (Rigidbody2D* r = rigi.get()) r->wakeUp();
+    setBoxOpen(true);
+    co_await wait(kBoxOpenSeconds);
+    setBoxOpen(false);
+}
+
+void EnemyWalk::setBoxOpen(bool open) {
+    if (GameObject* box = boxDamage.get())
+        if (auto* volume = box->getComponent<Collider2D>()) volume->setEnabled(open);
+}
+
+} // namespace gb

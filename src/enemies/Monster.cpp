@@ -1,0 +1,253 @@
+// The monster model shared by every kind: first-frame set-up, sensing and
+// walking, hits, knock-backs, the red flash, healing and death.
+
+#include "enemies/Monster.h"
+
+#include "battle/GameManager.h"
+#include "platform/core/Random.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/scene2d/SkeletonAnimation.h"
+#include "platform/tween/Tween.h"
+#include "services/SoundAndMusic.h"
+
+#include <cmath>
+
+namespace gb {
+namespace {
+
+constexpr Color32 kHurtTint{231, 32, 32, 255};
+constexpr Color32 kNoTint{255, 255, 255, 255};
+
+// Sound effect clips.
+constexpr int kSoundDeath = 3;
+constexpr int kSoundKnockBack = 6;
+
+constexpr float kKnockBackDistance = 0.5f;
+constexpr float kKnockBackLift = 0.5f;
+constexpr float kKnockBackSeconds = 0.4f;
+
+// Every level adds this much health, times the square root of its number.
+constexpr float kHealthPerLevelRoot = 500;
+constexpr float kHealAmount = 10;
+constexpr float kHealEffectSeconds = 2;
+constexpr float kBloodSeconds = 0.1f;
+constexpr float kDeathEffectSeconds = 1;
+
+void setFacing(GameObject& o, float sign) {
+    Vec3 s = o.localScale();
+    s.x = sign;
+    o.setLocalScale(s);
+}
+
+} // namespace
+
+void Monster::awake() {
+    if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
+    if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
+    if (copiesBaseHealthAtCreation()) HPGoc = HP;
+    playerMask_ = world().layers().mask({"Player"});
+}
+
+void Monster::start() {
+    // Deeper levels make every monster tougher.
+    const int level = PrefStore::current().getInt("level");
+    HPGoc = HPGoc + kHealthPerLevelRoot * std::sqrt(static_cast<float>(level));
+    HP = HPGoc;
+    if (healedByOthers()) Listener();
+    Target = world().findWithTag("Player");
+    if (SkeletonAnimation* s = ske.get())
+        s->setEventCallback([this](const TrackEntry& e, std::string_view name) { State_Event(e, name); });
+    firstFrameDone();
+}
+
+void Monster::onDestroy() {
+    // No callback may outlive its monster.
+    if (listening_ && Observer::EventDispatcher::HasInstance())
+        Observer::EventDispatcher::Instance().RemoveListener(Observer::EventID::OnHealing, healingCallback());
+    listening_ = false;
+}
+
+Observer::Callback Monster::healingCallback() {
+    return Observer::Callback{handle(), "resHP", [this](const void*) { resHP(); }};
+}
+
+void Monster::Listener() {
+    Observer::EventDispatcherExtension::RegisterListener(*this, Observer::EventID::OnHealing,
+                                                         healingCallback());
+    listening_ = true;
+}
+
+bool Monster::facesLeft() const {
+    return gameObject().localScale().x > 0;
+}
+
+void Monster::faceTarget() {
+    GameObject* hero = Target.get();
+    if (!hero) return;
+    setFacing(gameObject(), gameObject().position().x <= hero->position().x ? -1.f : 1.f);
+}
+
+void Monster::SetAnimation(std::string_view anim, bool loop) {
+    if (anim == current_anim) return;
+    if (SkeletonAnimation* s = ske.get()) s->setAnimation(0, anim, loop);
+    current_anim = anim;
+}
+
+GameObject* Monster::SetEffect(const TemplateRef& ob, GameObject* where, float lifeTime, bool child) {
+    if (!where) return nullptr;
+    GameObject* fx = instantiate(ob, where->position(), child ? where : nullptr);
+    if (fx) world().destroy(fx, lifeTime);
+    return fx;
+}
+
+void Monster::playSound(int clip) const {
+    if (SoundAndMusic::ins) SoundAndMusic::ins->SelectSound(clip);
+}
+
+Vec2 Monster::damagePoint() const {
+    const GameObject* p = posTakeDame.get();
+    return (p ? p->position() : gameObject().position()).xy();
+}
+
+// ---- Every physics step ----
+
+void Monster::fixedUpdate() {
+    if (_dead) return;
+    ShootRaycast();
+    if (!checkLeft && !checkRight && !checkAt) move();
+    if ((checkLeft || checkRight) && !checkAt) {
+        checkAt = true;
+        coroutineAtk = startRoutine(attack());
+    }
+}
+
+void Monster::ShootRaycast() {
+    const PhysicsSystem* physics = PhysicsSystem::of(world());
+    const GameObject* from = sightStart.get();
+    if (!physics || !from) {
+        checkLeft = checkRight = false;
+        return;
+    }
+    const Vec2 start = from->position().xy();
+    const GameObject* left = sightAtkLeft.get();
+    const GameObject* right = sightAtkRight.get();
+    checkLeft = left && physics->linecast(start, left->position().xy(), playerMask_);
+    checkRight = right && physics->linecast(start, right->position().xy(), playerMask_);
+}
+
+void Monster::move() {
+    SetAnimation(anim_Move, true);
+    GameObject* hero = Target.get();
+    if (!hero) return;
+    GameObject& self = gameObject();
+    const float step = speed * gameTime().deltaTime;
+    if (self.position().x > hero->position().x) {
+        setFacing(self, 1);
+        self.translate({-step, 0, 0});
+    } else {
+        setFacing(self, -1);
+        self.translate({step, 0, 0});
+    }
+}
+
+Routine Monster::backOff(std::string_view anim) {
+    SetAnimation(anim, true);
+    GameObject& self = gameObject();
+    const float x = self.position().x;
+    // Facing left, it backs off to the right, and the other way round.
+    tween::moveX(self, facesLeft() ? x + speed : x - speed, 1);
+    co_await wait(1);
+}
+
+// ---- Hits ----
+
+void Monster::TakeDamage(int heath, int skill) {
+    // A monster already dying (its removal waits for the end of the frame)
+    // takes no more hits, so it dies and pays out exactly once.
+    if (_dead) return;
+    GameManager* gm = GameManager::instance;
+    const int extraCritical = gm ? gm->XacSuatSkill12 : 0;
+    const Vec2 at = damagePoint();
+    int damage;
+    if (random::range(0, 99) < extraCritical + 10) {
+        damage = roundHalfEvenF(static_cast<float>(heath) * 1.5f);
+        if (gm) gm->TruHpCrit(at, damage);
+    } else {
+        damage = heath + random::range(0, 4);
+        if (gm) gm->TruHpEnemy(at, damage);
+    }
+    HP -= static_cast<float>(damage);
+    if (HP > 0) {
+        knockBackOnHit(skill);
+        SetAnimation(anim_Hit, false);
+        SetEffect(effectBlood, posTakeDame.get(), kBloodSeconds, true);
+        startRoutine(ChangeColor());
+    } else {
+        die();
+    }
+}
+
+void Monster::rollStagger(int skill, bool skill1Moves) {
+    hit = random::range(0, 5);
+    if (hit == 0) {
+        _hit = true;
+        ReceveidHit(skill);
+    } else if (skill == 3 || (skill1Moves && skill == 1)) {
+        ReceveidHit(3);
+    }
+}
+
+void Monster::ReceveidHit(int skil) {
+    playSound(kSoundKnockBack);
+    if (coroutineAtk) {
+        stopRoutine(coroutineAtk); // nothing happens if it has already ended
+        attackCutShort();
+    }
+    GameObject& self = gameObject();
+    const Vec3 p = self.position();
+    const GameObject* hero = Target.get();
+    const float heroX = hero ? hero->position().x : p.x;
+    // Away from the hero; at the hero's own x it goes right.
+    const float dx = p.x < heroX ? -kKnockBackDistance : kKnockBackDistance;
+    const float dy = (skil == 1 || skil == 3) ? kKnockBackLift : 0.f;
+    tween::moveTo(self, {p.x + dx, p.y + dy, 0}, kKnockBackSeconds).onComplete([this] {
+        _hit = false;
+        checkAt = false;
+    });
+}
+
+Routine Monster::ChangeColor() {
+    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kHurtTint));
+    co_await wait(0.1f);
+    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kNoTint));
+}
+
+void Monster::die() {
+    GameManager* gm = GameManager::instance;
+    playSound(kSoundDeath);
+    if (gm) gm->Drop(damagePoint());
+    if (gm) gm->MonsterDie();
+    _dead = true;
+    SetEffect(effectDie, &gameObject(), kDeathEffectSeconds, false);
+    if (gm) gm->FillExpEnemy();
+    world().destroy(&gameObject());
+}
+
+// ---- Healing and events ----
+
+void Monster::resHP() {
+    if (_dead || HP >= HPGoc) return;
+    if (GameManager* gm = GameManager::instance)
+        SetEffect(gm->recoveryEnemy, &gameObject(), kHealEffectSeconds, true);
+    HP += kHealAmount; // may go past the maximum
+}
+
+void Monster::State_Event(const TrackEntry&, std::string_view event) {
+    onAnimationEvent(event);
+}
+
+} // namespace gb
