@@ -4,6 +4,7 @@
 #include "data/DataGame.h"
 #include "enemies/EnemyComponents.h"
 #include "heroes/HeroComponents.h"
+#include "menus/gallery/GalleryComponents.h"
 #include "heroes/controls/ControlComponents.h"
 #include "platform/scene2d/Scene2dComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -29,6 +30,7 @@ void registerAllComponents() {
     registerBattleComponents();
     registerHeroComponents();
     registerEnemyComponents();
+    registerGalleryComponents();
 }
 
 bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {

@@ -1,0 +1,64 @@
+#pragma once
+// The art gallery (--scene gallery): page by page, every character skeleton
+// cycling through its animations with its skeleton and animation names under
+// it, then pages of sprites (effects, icons, loot, interface skin...), each
+// with its name. Left/Right, A/D or the d-pad turn the pages, as do the
+// messages "NextPage" and "PreviousPage" (the arrow buttons' actions). The
+// last page turns over to the first.
+//
+// What exists is read from the asset tree when the gallery starts, so new
+// art appears without editing the scene. Only the page on show exists as
+// objects; turning builds the next one under `content`.
+
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/ui/Pointer.h"
+
+#include <string>
+#include <vector>
+
+namespace gb {
+
+class Gallery : public Component, public KeyListener {
+    GB_COMPONENT(Gallery)
+public:
+    struct SpriteGroup {
+        std::string title;
+        std::vector<std::string> folders; // under art/, e.g. "icons/skills"
+        static void visit(Fields& f, SpriteGroup& g);
+    };
+
+    ObjectRef content;                       // the page area (a widget); cells are laid out across it
+    ObjectRef title;                         // hears "SetText" with the page's title
+    ObjectRef pageLabel;                     // hears "SetText" with "3 / 25"
+    std::vector<std::string> skeletonsFirst; // shown first, in this order; the rest follow by name
+    int skeletonsPerPage = 4;
+    int columns = 5, rows = 3; // sprite pages
+    std::vector<SpriteGroup> groups;
+    int page = 0; // the page on show (the first one shown, from the scene)
+
+    Gallery();
+    void fields(Fields& f) override;
+    void start() override;
+    void onKeyEvent(const InputEvent& e) override;
+
+    void nextPage() { showPage(page + 1); }
+    void previousPage() { showPage(page - 1); }
+    // Shows page i (wrapping around at both ends).
+    void showPage(int i);
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    std::string pageTitle() const;
+
+private:
+    struct PageSpec {
+        std::string title; // "Characters 2/5"
+        bool skeletons = false;
+        std::vector<std::string> items;
+    };
+    void collectPages();
+
+    std::vector<PageSpec> pages_;
+    ObjectRef shown_;
+};
+
+} // namespace gb
