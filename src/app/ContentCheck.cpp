@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameSetup.h"
+#include "data/GameContent.h"
 #include "data/content/Content.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -41,6 +42,7 @@ void validateAllContent(const std::filesystem::path& assetsRoot, std::vector<Loa
 
     std::vector<content::ContentProblem> cp;
     content::ContentTables tables = content::loadContent(assetsRoot, cp);
+    setGameContent(tables); // the scenes below are built on these tables
     // Every sprite the tables name must exist. Templates land with the parts of
     // the game that use them (bosses, other monster kinds): until then a
     // missing template is a warning.

@@ -17,6 +17,8 @@
 #include "app/Presentation.h"
 #include "app/ScriptPlayer.h"
 #include "battle/DamageContracts.h"
+#include "battle/GameManager.h"
+#include "heroes/HeroStats.h"
 #include "data/GameContent.h"
 #include "data/content/Content.h"
 #include "platform/audio/AudioDevice.h"
@@ -95,16 +97,21 @@ public:
             }
         }
 
-        // Saved progress.
-        const std::filesystem::path dataDir =
-            opt_.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt_.dataDir);
-        if (dataDir.empty()) return fatal("no writable data folder");
-        auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
-        if (!opened.error.empty()) return fatal(opened.error);
-        if (!opened.movedAsidePath.empty())
-            logError("gatebreak: the saved progress was damaged; it was kept as " + opened.movedAsidePath +
-                     " and a fresh profile starts");
-        store_ = std::move(opened.store);
+        // Saved progress. The benchmark plays on a profile of its own in memory,
+        // so it never touches the player's.
+        if (opt_.bench) {
+            store_ = PrefStore::openInMemory();
+        } else {
+            const std::filesystem::path dataDir =
+                opt_.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt_.dataDir);
+            if (dataDir.empty()) return fatal("no writable data folder");
+            auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
+            if (!opened.error.empty()) return fatal(opened.error);
+            if (!opened.movedAsidePath.empty())
+                logError("gatebreak: the saved progress was damaged; it was kept as " + opened.movedAsidePath +
+                         " and a fresh profile starts");
+            store_ = std::move(opened.store);
+        }
         PrefStore::setCurrent(store_.get());
         for (const auto& [key, value] : opt_.prefs) {
             if (auto n = PrefStore::parseInt(value))
@@ -241,29 +248,37 @@ private:
     int bench(World& world) {
         Renderer* r = ensureRenderer();
         if (!r) return 1;
+        // A hero who outlasts the crowd, so the fight goes on for the whole run.
+        if (GameManager* gm = GameManager::instance)
+            if (GameObject* hero = gm->Player.get())
+                if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
         autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
         using Clock = std::chrono::steady_clock;
         auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
         std::vector<double> sim, draw;
-        std::vector<std::uint64_t> allocs;
+        std::vector<std::uint64_t> allocs, quietAllocs;
         constexpr int kWarmup = 240, kMeasured = 900, kMonsters = 40;
         for (int f = 0; f < kWarmup + kMeasured; ++f) {
-            if (f == 60) {
-                // The crowd arrives once the battle has started.
+            if (f >= 60) {
+                // The crowd arrives once the battle has started and is kept at
+                // full strength: a fallen walker is replaced at once.
                 GameObject* hero = world.findWithTag("Player");
                 const float x0 = hero ? hero->position().x : 0;
-                for (int i = 0; i < kMonsters; ++i) {
-                    const float x = x0 + 3 + static_cast<float>(i % 20) * 0.9f;
-                    instantiate(TemplateRef{i % 2 ? "EnemyWalk2" : "EnemyWalk1"}, {x, 1.5f + (i / 20) * 1.f, 0}, nullptr);
+                for (std::size_t n = countEnemies(world); n < kMonsters; ++n) {
+                    const float x = x0 + 2.5f + static_cast<float>(spawned_ % 20) * 0.8f;
+                    instantiate(TemplateRef{spawned_ % 2 ? "EnemyWalk2" : "EnemyWalk1"}, {x, 1.5f, 0}, nullptr);
+                    ++spawned_;
                 }
             }
             autoplay_->step(world);
             if (!pumpInput(world)) break;
             const std::uint64_t a0 = heapAllocations();
+            const std::uint64_t o0 = world.objectsCreated();
             const auto t0 = Clock::now();
             world.tick();
             const auto t1 = Clock::now();
             const std::uint64_t a1 = heapAllocations();
+            const bool spawnedNothing = world.objectsCreated() == o0;
             drawFrame(world, *r);
             r->finish();
             const auto t2 = Clock::now();
@@ -272,6 +287,7 @@ private:
                 sim.push_back(ms(t1 - t0));
                 draw.push_back(ms(t2 - t1));
                 allocs.push_back(a1 - a0);
+                if (spawnedNothing) quietAllocs.push_back(a1 - a0);
             }
         }
         auto pct = [](std::vector<double> v, double q) {
@@ -282,12 +298,17 @@ private:
         std::vector<double> allocD(allocs.begin(), allocs.end());
         std::size_t alive = 0;
         alive = countEnemies(world);
-        std::printf("bench: %zu frames measured, %zu monsters alive at the end\n", sim.size(), alive);
+        std::printf("bench: %zu frames measured, %zu monsters alive at the end, %d spawned in all\n", sim.size(),
+                    alive, spawned_);
         std::printf("bench: simulation  median %.3f ms  p99 %.3f ms\n", pct(sim, 0.5), pct(sim, 0.99));
         std::printf("bench: drawing     median %.3f ms  p99 %.3f ms  (%s, 1280x720)\n", pct(draw, 0.5),
                     pct(draw, 0.99), std::string(r->driverName()).c_str());
+        std::vector<double> quietD(quietAllocs.begin(), quietAllocs.end());
         std::printf("bench: heap allocations per frame  median %.0f  p99 %.0f  max %.0f\n", pct(allocD, 0.5),
                     pct(allocD, 0.99), pct(allocD, 1.0));
+        std::printf("bench: in the %zu frames that spawn nothing (no hit numbers, effects, loot or monsters): "
+                    "median %.0f  p99 %.0f  max %.0f\n",
+                    quietD.size(), pct(quietD, 0.5), pct(quietD, 0.99), pct(quietD, 1.0));
         return 0;
     }
 
@@ -385,6 +406,7 @@ private:
     World* world_ = nullptr;
     bool sceneLoaded_ = false;
     bool resetClock_ = false;
+    int spawned_ = 0;
     std::map<int, Vec2> lastPointer_;
     std::optional<Autoplay> autoplay_;
 };

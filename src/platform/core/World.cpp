@@ -41,6 +41,7 @@ World& World::current() { return *g_current; }
 bool World::hasCurrent() { return g_current != nullptr; }
 
 GameObject* World::createObject(std::string name, GameObject* parent) {
+    ++objectsCreated_;
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = obj.get();
     if (parent) {

@@ -105,6 +105,9 @@ public:
     void adoptRoot(std::unique_ptr<GameObject> o);
     std::unique_ptr<GameObject> releaseRoot(GameObject* o);
     std::size_t componentCount() const { return components_.size(); }
+    // Objects created since the world began (for the benchmark's split of
+    // frames that spawn from those that do not).
+    std::uint64_t objectsCreated() const { return objectsCreated_; }
 
 private:
     void runStarts();
@@ -139,6 +142,7 @@ private:
     ObjectRef loadingScreen_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
+    std::uint64_t objectsCreated_ = 0;
     World* previous_ = nullptr;
 };
 
