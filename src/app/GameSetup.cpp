@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "battle/GameManager.h"
+#include "battle/fx/FxComponents.h"
 #include "data/DataGame.h"
 #include "enemies/EnemyComponents.h"
 #include "heroes/HeroComponents.h"
@@ -28,6 +29,7 @@ void registerAllComponents() {
     registerServiceComponents();
     registerDataComponents();
     registerBattleComponents();
+    registerBattleFxComponents();
     registerHeroComponents();
     registerEnemyComponents();
     registerGalleryComponents();

@@ -6,6 +6,7 @@
 #include "heroes/HeroStats.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -42,9 +43,7 @@ void GameManager::fields(Fields& f) {
     });
     f("bg1", bg1)("bg2", bg2)("icon", icon)("iconhero", iconhero)("txtLevelHero", txtLevelHero);
     f("imgHp", imgHp)("imgMp", imgMp)("imgExp", imgExp)("TextHP", TextHP)("TextMP", TextMP)("hieuUng", hieuUng);
-    f.record("shake", shake, [](Fields& g, ShakePreset& s) {
-        g("strength", s.strength)("duration", s.duration)("frequency", s.frequency);
-    });
+    f.record("shake", shake, ShakePreset::visit);
     f("recoveryEnemy", recoveryEnemy)("fxHpMain", fxHpMain)("fxHpEnemy", fxHpEnemy)("fxHpCritical", fxHpCritical);
     f.records("waves", waves, [](Fields& g, Wave& w) { g("transPort", w.transPort); });
     f("parentMonster", parentMonster)("posSummonBoss", posSummonBoss)("imgHPBoss", imgHPBoss)(
@@ -68,6 +67,22 @@ void GameManager::setUp() {
     const int h = prefs.getInt("selecthero");
     idNV = h;
     instance = this;
+    // A hero the tables do not know (broken content, or a store edited by
+    // hand) leaves the battle empty rather than reading past the tables.
+    if (h < 0 || h >= static_cast<int>(content.dataSkill.SLNhanVat.size()) ||
+        h >= static_cast<int>(content.dataWeapon.slNhanVat.size()) ||
+        content.dataSkill.SLNhanVat[static_cast<std::size_t>(h)].slSKill.size() < 15) {
+        logError("GameManager: no hero " + std::to_string(h) + " in the content tables");
+        return;
+    }
+    {
+        const auto& weapons = content.dataWeapon.slNhanVat[static_cast<std::size_t>(h)].slVuKhi;
+        const int w = prefs.getInt("equipwphero" + std::to_string(h));
+        if (w < 0 || w >= static_cast<int>(weapons.size())) {
+            logError("GameManager: hero " + std::to_string(h) + " has no weapon " + std::to_string(w));
+            return;
+        }
+    }
 
     // 4: the skill odds, before the hero exists (its own set-up reads them).
     CombatNumbers n;

@@ -56,11 +56,13 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     for (int j = 0; j < ny; ++j) {
         const float y0 = top - static_cast<float>(j) * th;
         const float y1 = std::max(top - h, y0 - th);
-        const float vh = (y0 - y1) / th;
+        // Float rounding can put a full tile's span a hair over 1, and SDL
+        // rejects a whole geometry call with such texture coordinates.
+        const float vh = std::min(1.f, (y0 - y1) / th);
         for (int i = 0; i < nx; ++i) {
             const float x0 = left + static_cast<float>(i) * tw;
             const float x1 = std::min(left + w, x0 + tw);
-            quad(x0, y0, x1, y1, {0, 0, (x1 - x0) / tw, vh});
+            quad(x0, y0, x1, y1, {0, 0, std::min(1.f, (x1 - x0) / tw), vh});
         }
     }
 }
