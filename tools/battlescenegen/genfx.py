@@ -1,7 +1,7 @@
 import os
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 import sys
-sys.path.insert(0, '/tmp/bsgen')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from jsonfmt import fmt
 OUT = ASSETS + '/templates'
 
