@@ -13,7 +13,7 @@ import concurrent.futures as cf
 
 import svgkit as K
 
-ROOT = "/work/main"
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ART = f"{ROOT}/assets/art/characters"
 SKEL = f"{ROOT}/assets/skeletons"
 CACHE = "/work/main/build-art_chars1/gen/cache"

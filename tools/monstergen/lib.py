@@ -1,7 +1,8 @@
+import os
 """Authoring helpers for Gatebreak character art: SVG parts, rigs, animations, previews."""
 import json, math, os, base64, subprocess
 
-ROOT = '/work/main/assets'
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 OUTL = '#1b1424'
 PPU = 100.0
 
