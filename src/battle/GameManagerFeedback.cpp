@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "battle/GameManager.h"
+#include "data/DataGame.h"
 #include "data/GameContent.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/SceneLoader.h"
@@ -54,8 +55,8 @@ void GameManager::HoiSkill(int n) {
     const int cooldown = n == 1 ? timeSkill1 : n == 2 ? timeSkill2 : timeSkill3;
     float& remaining = n == 1 ? time1 : n == 2 ? time2 : time3;
     if (Mana < cost[n]) {
-        // The notice pop-up arrives with the profile operations; the skill
-        // itself still plays.
+        // The skill itself still plays; only the notice says why nothing was spent.
+        if (DataGame::ins) DataGame::ins->HienThongBao("Not enough mana", "Không đủ mana");
         return;
     }
     GameObject* button = static_cast<std::size_t>(n) < Skill.size() ? Skill[static_cast<std::size_t>(n)].get() : nullptr;

@@ -5,6 +5,10 @@
 #include "data/content/ContentTables.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/ObjectRef.h"
+
+#include <string>
 
 namespace gb {
 
@@ -24,6 +28,16 @@ public:
     void onDestroy() override;
 
     void CreateInfo();
+    // A short notice in the player's language: English first, Vietnamese
+    // second. It stays one second of game time (so a notice raised while
+    // paused waits for the game to resume) ...
+    void HienThongBao(const std::string& tb, const std::string& tbVNI);
+    // ... or one second of real time at a given point.
+    void HienThongBaolose(const std::string& tb, const std::string& tbVN, Vec2 pos);
+
+private:
+    GameObject* showNotice(const std::string& english, const std::string& vietnamese, Vec3 at);
+    Routine removeAfterRealSecond(ObjectRef notice);
 };
 
 void registerDataComponents();
