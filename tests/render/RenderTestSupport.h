@@ -39,20 +39,28 @@ private:
 // Writes a PNG of width x height from rows of RGBA colours given left to
 // right, top to bottom.
 inline void writePng(const std::filesystem::path& path, int width, int height,
-                     std::initializer_list<Color32> px) {
+                     const std::vector<Color32>& px) {
     std::filesystem::create_directories(path.parent_path());
+    ASSERT_EQ(px.size(), static_cast<std::size_t>(width * height));
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
-    int i = 0;
-    for (Color32 c : px) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + (i / width) * s->pitch;
-        std::uint8_t* p = row + (i % width) * 4;
-        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        ++i;
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const int at = static_cast<int>(i);
+        std::uint8_t* p = static_cast<std::uint8_t*>(s->pixels) + (at / width) * s->pitch + (at % width) * 4;
+        p[0] = px[i].r, p[1] = px[i].g, p[2] = px[i].b, p[3] = px[i].a;
     }
-    ASSERT_EQ(i, width * height);
     ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
+}
+
+inline void writePng(const std::filesystem::path& path, int width, int height,
+                     std::initializer_list<Color32> px) {
+    writePng(path, width, height, std::vector<Color32>(px));
+}
+
+// A PNG of one colour.
+inline void writeSolidPng(const std::filesystem::path& path, int width, int height, Color32 colour) {
+    writePng(path, width, height, std::vector<Color32>(static_cast<std::size_t>(width * height), colour));
 }
 
 // The fonts the build copies beside the game, or the system's copies.

@@ -37,10 +37,11 @@ protected:
         test::copyFonts(assets_ / "fonts");
     }
 
-    Renderer make(bool software = false) {
+    Renderer make(bool software = false, int atlasPageSize = RendererConfig{}.atlasPageSize) {
         RendererConfig config;
         config.headless = true;
         config.softwareOnly = software;
+        config.atlasPageSize = atlasPageSize;
         config.assetsRoot = assets_.path();
         std::string error;
         auto r = Renderer::create(config, error);
@@ -183,41 +184,61 @@ TEST_F(RendererTest, MissingSpriteIsReportedOnceAndDrawsAMagentaMarker) {
     EXPECT_GT(shot.countDiffering(410, 110, 480, 180, kClear32, 10), 0) << "mesh with the marker not drawn";
 }
 
+// Without the atlas every sprite is its own texture and each run of one is a
+// call; with it both sprites share a page and the whole scene is one call.
+// Either way the picture is the one drawn quad by quad.
 TEST_F(RendererTest, BatchedDrawingMatchesUnbatchedInOneCallPerTextureRun) {
-    Renderer r = make();
-    const Sprite tex[2] = {r.sprite("fx/a"), r.sprite("fx/b")};
-    auto drawScene = [&] {
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<float> u(0, 1);
-        r.beginFrame(kClear);
-        for (int i = 0; i < 300; ++i) {
-            const int run = i / 25; // 12 runs of 25 quads, alternating textures
-            const Vec2 at{40 + u(rng) * 1200, 40 + u(rng) * 640};
-            const float angle = u(rng) * 6.283f, half = 10 + u(rng) * 40;
-            QuadCorners q;
-            for (int k = 0; k < 4; ++k) {
-                const float a = angle + k * 1.5708f;
-                q[static_cast<std::size_t>(k)] = at + Vec2{std::cos(a), std::sin(a)} * half;
-            }
-            r.drawQuad(tex[run % 2], q, Color{u(rng), u(rng), u(rng), 0.3f + 0.7f * u(rng)});
-        }
+    struct Case {
+        int atlasPageSize;
+        int batchedCalls;
+        const char* what;
     };
-    drawScene();
-    const Picture batched = shoot(r, "batched.png");
-    EXPECT_EQ(r.stats().geometryCalls, 12);
-    EXPECT_EQ(r.stats().triangles, 600);
+    const Case cases[] = {{0, 12, "own textures"}, {RendererConfig{}.atlasPageSize, 1, "atlas"}};
+    std::vector<Picture> batchedShots;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renderer r = make(false, c.atlasPageSize);
+        const Sprite tex[2] = {r.sprite("fx/a"), r.sprite("fx/b")};
+        auto drawScene = [&] {
+            std::mt19937 rng(7);
+            std::uniform_real_distribution<float> u(0, 1);
+            r.beginFrame(kClear);
+            for (int i = 0; i < 300; ++i) {
+                const int run = i / 25; // 12 runs of 25 quads, alternating textures
+                const Vec2 at{40 + u(rng) * 1200, 40 + u(rng) * 640};
+                const float angle = u(rng) * 6.283f, half = 10 + u(rng) * 40;
+                QuadCorners q;
+                for (int k = 0; k < 4; ++k) {
+                    const float a = angle + k * 1.5708f;
+                    q[static_cast<std::size_t>(k)] = at + Vec2{std::cos(a), std::sin(a)} * half;
+                }
+                r.drawQuad(tex[run % 2], q, Color{u(rng), u(rng), u(rng), 0.3f + 0.7f * u(rng)});
+            }
+        };
+        drawScene();
+        const Picture batched = shoot(r, "batched.png");
+        EXPECT_EQ(r.stats().geometryCalls, c.batchedCalls);
+        EXPECT_EQ(r.stats().triangles, 600);
 
-    r.setBatching(false);
-    drawScene();
-    const Picture unbatched = shoot(r, "unbatched.png");
-    EXPECT_EQ(r.stats().geometryCalls, 300);
+        r.setBatching(false);
+        drawScene();
+        const Picture unbatched = shoot(r, "unbatched.png");
+        EXPECT_EQ(r.stats().geometryCalls, 300);
 
-    ASSERT_EQ(batched.pixels().size(), unbatched.pixels().size());
-    int differing = 0;
-    for (std::size_t i = 0; i < batched.pixels().size(); ++i)
-        if (!(batched.pixels()[i] == unbatched.pixels()[i])) ++differing;
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(batched.countDiffering(0, 0, 1280, 720, kClear32, 4), 10000) << "nothing was drawn";
+        ASSERT_EQ(batched.pixels().size(), unbatched.pixels().size());
+        int differing = 0;
+        for (std::size_t i = 0; i < batched.pixels().size(); ++i)
+            if (!(batched.pixels()[i] == unbatched.pixels()[i])) ++differing;
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(batched.countDiffering(0, 0, 1280, 720, kClear32, 4), 10000) << "nothing was drawn";
+        batchedShots.push_back(batched);
+    }
+    // A sprite on a page filters exactly as it did on its own texture.
+    ASSERT_EQ(batchedShots.size(), 2u);
+    int off = 0;
+    for (std::size_t i = 0; i < batchedShots[0].pixels().size(); ++i)
+        if (!Picture::near(batchedShots[0].pixels()[i], batchedShots[1].pixels()[i], 2)) ++off;
+    EXPECT_EQ(off, 0) << "the atlas changed the picture";
 }
 
 TEST_F(RendererTest, NestedClipsIntersectAndPopBack) {

@@ -90,7 +90,8 @@ std::optional<Renderer> Renderer::create(const RendererConfig& config, std::stri
                                                 SDL_TEXTUREACCESS_STATIC, 1, 1)})
         premultiplied = SDL_SetTextureBlendMode(probe.get(), premultipliedBlendMode()) == 0;
 
-    impl->textures.emplace(impl->renderer.get(), config.assetsRoot / "art", premultiplied);
+    impl->textures.emplace(impl->renderer.get(), config.assetsRoot / "art", premultiplied,
+                           AtlasConfig{config.atlasPageSize, config.atlasMaxSprite});
     impl->textCache.emplace(*impl->textures, config.assetsRoot / "fonts");
     impl->batch.emplace(impl->renderer.get());
     impl->clips.reserve(16);
@@ -180,6 +181,12 @@ Sprite Renderer::sprite(std::string_view name) {
 }
 std::vector<std::string> Renderer::missingSprites() const {
     return impl_->textures->missingNames();
+}
+int Renderer::preloadFolder(std::string_view folder) {
+    return impl_->textures->preloadFolder(folder);
+}
+int Renderer::atlasPages() const {
+    return impl_->textures->atlasPages();
 }
 
 } // namespace gb

@@ -6,8 +6,9 @@
 //
 // Sprites are named by their path under assets/art without ".png", loaded on
 // first lookup and kept for the renderer's life. Images are premultiplied on
-// load so linear filtering leaves no dark fringes. Consecutive draws of one
-// texture are merged into a single geometry call.
+// load so linear filtering leaves no dark fringes. Small sprites share atlas
+// pages, so consecutive draws of different sprites on one page (or of one
+// texture) are merged into a single geometry call.
 
 #include "platform/render/RenderTypes.h"
 
@@ -29,6 +30,11 @@ struct RendererConfig {
     bool softwareOnly = false; // skip GL (tests, comparisons)
     std::string title = "Gatebreak";
     std::filesystem::path assetsRoot; // holds art/ and fonts/
+    // Sprites of at most atlasMaxSprite pixels a side share square pages of
+    // atlasPageSize pixels (capped by the GPU); 0 gives every sprite its own
+    // texture.
+    int atlasPageSize = 2048;
+    int atlasMaxSprite = 512;
 };
 
 class Renderer {
@@ -60,9 +66,14 @@ public:
     // a magenta marker.
     Sprite sprite(std::string_view name);
     std::vector<std::string> missingSprites() const;
+    // Loads every sprite under a folder of art at once (a character's parts,
+    // say), on one atlas page when they fit on one, so drawing them together
+    // takes one geometry call. Returns how many sprites were loaded.
+    int preloadFolder(std::string_view folder);
+    int atlasPages() const;
 
     // Draws a sprite on four screen corners; uv is the part of the image to
-    // show (0..1). An invalid sprite fills the quad with the tint. Additive
+    // show (0..1 across the sprite, clamped to it). An invalid sprite fills the quad with the tint. Additive
     // blending applies to textured quads and batches with alpha ones.
     void drawQuad(const Sprite& sprite, const QuadCorners& corners, Color tint = {}, Rect uv = {0, 0, 1, 1},
                   BlendMode blend = BlendMode::Alpha);

@@ -30,7 +30,8 @@ void Renderer::Impl::applyClip() {
 }
 
 void Renderer::drawQuad(const Sprite& sprite, const QuadCorners& c, Color tint, Rect uv, BlendMode blend) {
-    SDL_Texture* tex = impl_->textures->texture(sprite);
+    const TextureView view = impl_->textures->view(sprite);
+    SDL_Texture* tex = view.texture;
     if (sprite.valid() && !tex) return; // a text handle that has been dropped
     if (sprite.missing) {
         tint = Color{1, 1, 1, 1};
@@ -41,16 +42,18 @@ void Renderer::drawQuad(const Sprite& sprite, const QuadCorners& c, Color tint, 
     // covering it, under the same blend mode, so the batch is not broken.
     if (blend == BlendMode::Additive && tex && impl_->textures->premultiplied()) color.a = 0;
     SDL_Vertex* v = impl_->batch->appendQuad(tex);
-    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
-    v[0] = SDL_Vertex{{c[0].x, c[0].y}, color, {u0, v0}};
-    v[1] = SDL_Vertex{{c[1].x, c[1].y}, color, {u1, v0}};
-    v[2] = SDL_Vertex{{c[2].x, c[2].y}, color, {u1, v1}};
-    v[3] = SDL_Vertex{{c[3].x, c[3].y}, color, {u0, v1}};
+    // The sprite's uv, then its place on its texture (an atlas page, maybe).
+    const SDL_FPoint a = view.map(uv.x, uv.y), b = view.map(uv.x + uv.w, uv.y + uv.h);
+    v[0] = SDL_Vertex{{c[0].x, c[0].y}, color, {a.x, a.y}};
+    v[1] = SDL_Vertex{{c[1].x, c[1].y}, color, {b.x, a.y}};
+    v[2] = SDL_Vertex{{c[2].x, c[2].y}, color, {b.x, b.y}};
+    v[3] = SDL_Vertex{{c[3].x, c[3].y}, color, {a.x, b.y}};
 }
 
 void Renderer::drawGeometry(const Sprite& sprite, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
-    SDL_Texture* tex = impl_->textures->texture(sprite);
+    const TextureView view = impl_->textures->view(sprite);
+    SDL_Texture* tex = view.texture;
     if (sprite.valid() && !tex) return;
     if (vertices.empty() || indices.empty()) return;
     const int n = static_cast<int>(vertices.size());
@@ -60,8 +63,9 @@ void Renderer::drawGeometry(const Sprite& sprite, std::span<const Vertex> vertic
     for (int i = 0; i < n; ++i) {
         const Vertex& v = vertices[static_cast<std::size_t>(i)];
         const Color color = sprite.missing ? Color{1, 1, 1, 1} : v.color;
-        out[i] = SDL_Vertex{
-            {v.position.x, v.position.y}, impl_->vertexColor(color, tex != nullptr), {v.uv.x, v.uv.y}};
+        out[i] = SDL_Vertex{{v.position.x, v.position.y},
+                            impl_->vertexColor(color, tex != nullptr),
+                            tex ? view.map(v.uv.x, v.uv.y) : SDL_FPoint{v.uv.x, v.uv.y}};
     }
 }
 

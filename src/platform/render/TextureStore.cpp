@@ -29,15 +29,18 @@ void premultiply(SDL_Surface* s) {
 
 } // namespace
 
-TextureStore::TextureStore(SDL_Renderer* renderer, std::filesystem::path artRoot, bool premultiplied)
+TextureStore::TextureStore(SDL_Renderer* renderer, std::filesystem::path artRoot, bool premultiplied,
+                           AtlasConfig atlas)
     : renderer_(renderer), artRoot_(std::move(artRoot)), premultiplied_(premultiplied),
       blend_(premultiplied ? premultipliedBlendMode() : SDL_BLENDMODE_BLEND) {
     slots_.emplace_back(); // 0: no texture
+    if (atlas.pageSize > 0 && atlas.maxSprite > 0)
+        atlas_.emplace(renderer_, blend_, atlas.pageSize, atlas.maxSprite);
     marker_ = createMarker();
 }
 
 Sprite TextureStore::createMarker() {
-    // A 2 x 2 magenta and dark checker, scaled without filtering.
+    // A 2 x 2 opaque magenta and dark checker, scaled without filtering.
     sdl::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888)};
     if (!s) return {};
     auto* px = static_cast<Uint32*>(s->pixels);
@@ -50,17 +53,13 @@ Sprite TextureStore::createMarker() {
     return m;
 }
 
-Sprite TextureStore::makeTexture(SDL_Surface* surface, SDL_ScaleMode scale) {
+sdl::SurfacePtr TextureStore::prepare(SDL_Surface* surface) const {
     sdl::SurfacePtr argb{SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)};
-    if (!argb) return {};
-    if (premultiplied_) premultiply(argb.get());
-    sdl::TexturePtr tex{
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h)};
-    if (!tex) return {};
-    SDL_UpdateTexture(tex.get(), nullptr, argb->pixels, argb->pitch);
-    SDL_SetTextureBlendMode(tex.get(), blend_);
-    SDL_SetTextureScaleMode(tex.get(), scale);
+    if (argb && premultiplied_) premultiply(argb.get());
+    return argb;
+}
 
+Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h) {
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -70,9 +69,27 @@ Sprite TextureStore::makeTexture(SDL_Surface* surface, SDL_ScaleMode scale) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    slot.texture = std::move(tex);
+    slot.texture = std::move(texture);
+    slot.view = view;
     ++slot.generation;
-    return Sprite{index, slot.generation, argb->w, argb->h, false};
+    return Sprite{index, slot.generation, w, h, false};
+}
+
+Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale) {
+    sdl::TexturePtr tex{
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h)};
+    if (!tex) return {};
+    SDL_UpdateTexture(tex.get(), nullptr, argb->pixels, argb->pitch);
+    SDL_SetTextureBlendMode(tex.get(), blend_);
+    SDL_SetTextureScaleMode(tex.get(), scale);
+    const TextureView view{tex.get()};
+    return makeSlot(std::move(tex), view, argb->w, argb->h);
+}
+
+Sprite TextureStore::fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed) {
+    if (!placed) return makeTexture(argb, SDL_ScaleModeLinear);
+    return makeSlot({}, TextureView{placed->texture, placed->u, placed->v, placed->du, placed->dv}, argb->w,
+                    argb->h);
 }
 
 Sprite TextureStore::byName(std::string_view name) {
@@ -81,7 +98,11 @@ Sprite TextureStore::byName(std::string_view name) {
     std::string key{name};
     const auto path = artRoot_ / (key + ".png");
     sdl::SurfacePtr image{IMG_Load(path.string().c_str())};
-    Sprite sprite = image ? makeTexture(image.get(), SDL_ScaleModeLinear) : Sprite{};
+    Sprite sprite;
+    if (image) {
+        if (sdl::SurfacePtr argb = prepare(image.get()))
+            sprite = fromArt(argb.get(), atlas_ ? atlas_->add(argb.get()) : std::nullopt);
+    }
     if (!sprite.valid()) {
         std::fprintf(stderr, "gatebreak: missing sprite \"%s\" (%s: %s)\n", key.c_str(),
                      path.string().c_str(), SDL_GetError());
@@ -92,24 +113,72 @@ Sprite TextureStore::byName(std::string_view name) {
     return sprite;
 }
 
+int TextureStore::preloadFolder(std::string_view folder) {
+    namespace fs = std::filesystem;
+    const fs::path root = artRoot_ / fs::path(std::string(folder));
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        std::fprintf(stderr, "gatebreak: no art folder \"%.*s\" to preload (%s)\n",
+                     static_cast<int>(folder.size()), folder.data(), root.string().c_str());
+        return 0;
+    }
+    // Names of the images not loaded yet, in a stable order.
+    std::vector<std::string> names;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".png") continue;
+        std::string name = it->path().lexically_relative(artRoot_).replace_extension().generic_string();
+        if (!byName_.contains(name)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+
+    std::vector<std::string> loadedNames;
+    std::vector<sdl::SurfacePtr> images;
+    for (std::string& name : names) {
+        sdl::SurfacePtr image{IMG_Load((artRoot_ / (name + ".png")).string().c_str())};
+        sdl::SurfacePtr argb = image ? prepare(image.get()) : nullptr;
+        if (!argb) continue; // left for byName to report, by the name it is asked for
+        loadedNames.push_back(std::move(name));
+        images.push_back(std::move(argb));
+    }
+    std::vector<SDL_Surface*> raw;
+    for (const auto& s : images)
+        raw.push_back(s.get());
+    const auto placed =
+        atlas_ ? atlas_->addGroup(raw) : std::vector<std::optional<AtlasPlacement>>(raw.size());
+    int loaded = 0;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const Sprite sprite = fromArt(raw[i], placed[i]);
+        if (!sprite.valid()) continue;
+        byName_.emplace(std::move(loadedNames[i]), sprite);
+        ++loaded;
+    }
+    return loaded;
+}
+
 std::vector<std::string> TextureStore::missingNames() const {
     return missing_;
 }
 
 Sprite TextureStore::adopt(SDL_Surface* surface) {
-    return makeTexture(surface, SDL_ScaleModeLinear);
+    const sdl::SurfacePtr argb = prepare(surface);
+    return argb ? makeTexture(argb.get(), SDL_ScaleModeLinear) : Sprite{};
 }
 
 void TextureStore::release(const Sprite& sprite) {
-    if (!texture(sprite) || sprite.texture == marker_.texture) return;
-    slots_[sprite.texture].texture.reset();
+    // Only sprites with their own texture are let go; art stays for the
+    // renderer's life.
+    if (!view(sprite).texture || sprite.texture == marker_.texture) return;
+    Slot& slot = slots_[sprite.texture];
+    if (!slot.texture) return;
+    slot.texture.reset();
+    slot.view = {};
     free_.push_back(sprite.texture);
 }
 
-SDL_Texture* TextureStore::texture(const Sprite& sprite) const {
-    if (sprite.texture == 0 || sprite.texture >= slots_.size()) return nullptr;
+TextureView TextureStore::view(const Sprite& sprite) const {
+    if (sprite.texture == 0 || sprite.texture >= slots_.size()) return {};
     const Slot& slot = slots_[sprite.texture];
-    return slot.generation == sprite.generation ? slot.texture.get() : nullptr;
+    return slot.generation == sprite.generation ? slot.view : TextureView{};
 }
 
 } // namespace gb

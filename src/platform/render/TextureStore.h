@@ -1,13 +1,17 @@
 #pragma once
 // Texture slots behind Sprite handles: sprites loaded from art by name (kept
 // for the renderer's life), rendered strings (freed when the text cache drops
-// them) and the magenta marker that stands in for missing art.
+// them) and the magenta marker that stands in for missing art. Small art
+// sprites share atlas pages; a slot then names its page and its place there.
 
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SdlPtr.h"
+#include "platform/render/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,30 +24,58 @@ struct StringHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// The texture behind a handle and the part of it that holds the image.
+struct TextureView {
+    SDL_Texture* texture = nullptr;
+    float u = 0, v = 0, du = 1, dv = 1;
+    // A point given across the image (0..1; clamped, so it never reaches a
+    // neighbour on the page) as a point of the texture.
+    SDL_FPoint map(float x, float y) const {
+        return {u + std::clamp(x, 0.f, 1.f) * du, v + std::clamp(y, 0.f, 1.f) * dv};
+    }
+};
+
+struct AtlasConfig {
+    int pageSize = 2048; // 0: every sprite keeps its own texture
+    int maxSprite = 512; // larger images keep their own texture
+};
+
 class TextureStore {
 public:
-    TextureStore(SDL_Renderer* renderer, std::filesystem::path artRoot, bool premultiplied);
+    TextureStore(SDL_Renderer* renderer, std::filesystem::path artRoot, bool premultiplied,
+                 AtlasConfig atlas = {});
 
     // Whether textures hold premultiplied colour (vertex tints must match).
     bool premultiplied() const { return premultiplied_; }
 
     Sprite byName(std::string_view name);
+    // Loads every image under a folder of art not loaded yet, placing them on
+    // one atlas page where they fit on one. Returns how many were loaded.
+    int preloadFolder(std::string_view folder);
+    int atlasPages() const { return atlas_ ? atlas_->pageCount() : 0; }
     std::vector<std::string> missingNames() const;
 
     // Takes an RGBA surface (any format); returns a sprite for it.
     Sprite adopt(SDL_Surface* surface);
     void release(const Sprite& sprite);
 
-    // The texture behind a handle, or nullptr if there is none or it is stale.
-    SDL_Texture* texture(const Sprite& sprite) const;
+    // The texture behind a handle (nullptr if there is none or it is stale)
+    // and where the image lies on it.
+    TextureView view(const Sprite& sprite) const;
 
 private:
     struct Slot {
-        sdl::TexturePtr texture;
+        sdl::TexturePtr texture; // its own texture, or none when on an atlas page
+        TextureView view;
         std::uint32_t generation = 0;
     };
 
-    Sprite makeTexture(SDL_Surface* surface, SDL_ScaleMode scale);
+    // The surface as premultiplied (if wanted) ARGB8888.
+    sdl::SurfacePtr prepare(SDL_Surface* surface) const;
+    // A sprite with its own texture of a prepared surface.
+    Sprite makeTexture(SDL_Surface* argb, SDL_ScaleMode scale);
+    Sprite makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h);
+    Sprite fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed);
     Sprite createMarker();
 
     SDL_Renderer* renderer_;
@@ -54,6 +86,7 @@ private:
     std::vector<std::uint32_t> free_;
     std::unordered_map<std::string, Sprite, StringHash, std::equal_to<>> byName_;
     std::vector<std::string> missing_;
+    std::optional<SpriteAtlas> atlas_;
     Sprite marker_;
 };
 
