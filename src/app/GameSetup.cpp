@@ -5,6 +5,7 @@
 #include "data/DataGame.h"
 #include "enemies/EnemyComponents.h"
 #include "heroes/HeroComponents.h"
+#include "menus/SceneSwitch.h"
 #include "menus/gallery/GalleryComponents.h"
 #include "heroes/controls/ControlComponents.h"
 #include "platform/scene2d/Scene2dComponents.h"
@@ -33,6 +34,7 @@ void registerAllComponents() {
     registerHeroComponents();
     registerEnemyComponents();
     registerGalleryComponents();
+    registerMenuComponents();
 }
 
 bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {

@@ -60,3 +60,11 @@ TEST(CommandLine, AnUnusableDataFolderIsOneClearLineAndExitOne) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("gatebreak: "), std::string::npos) << r.output;
 }
+
+TEST(CommandLine, TheTitleScreensPlayButtonStartsABattle) {
+    TempDir dir;
+    std::ofstream(dir.path / "s.txt") << "at 0.5 click btnPlay\nat 2 dump-scene " << dir.str("scene.json") << "\nat 2.1 quit\n";
+    auto r = runGame("--headless --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(readJson(dir.path / "scene.json").at("scene"), 2);
+}

@@ -1,0 +1,36 @@
+#include "menus/SceneSwitch.h"
+
+#include <string>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/World.h"
+#include "services/SoundAndMusic.h"
+
+namespace gb {
+
+SceneSwitch::SceneSwitch() {
+    onMessage("LoadScene", [this](const MessageArg& arg) {
+        std::string scene;
+        if (const auto* s = std::get_if<std::string>(&arg)) scene = *s;
+        if (const auto* i = std::get_if<int>(&arg)) scene = std::to_string(*i);
+        if (!scene.empty() && !world().sceneLoadPending()) {
+            if (SoundAndMusic::ins) SoundAndMusic::ins->SelectSound(0);
+            world().loadScene(scene, true);
+        }
+    });
+}
+
+void MusicOnStart::fields(Fields& f) { f("index", index); }
+
+void MusicOnStart::start() {
+    if (SoundAndMusic::ins) SoundAndMusic::ins->SelectBG(index);
+}
+
+void registerMenuComponents() {
+    auto& r = ComponentRegistry::instance();
+    r.add<SceneSwitch>();
+    r.add<MusicOnStart>();
+}
+
+} // namespace gb
