@@ -1,12 +1,12 @@
 // Engine figures: our physics step against raw Box2D on the same scene, and
 // a frame of many live routines and tweens.
 
-#include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
-
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/Tween.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 namespace {
 
@@ -31,7 +31,8 @@ void BM_RawBox2DStep(benchmark::State& state) {
         s.SetAsBox(0.4f, 0.8f);
         b->CreateFixture(&s, 1);
     }
-    for (auto _ : state) w.Step(0.02f, 8, 3);
+    for (auto _ : state)
+        w.Step(0.02f, 8, 3);
 }
 BENCHMARK(BM_RawBox2DStep);
 
@@ -49,7 +50,8 @@ void BM_EnginePhysicsStep(benchmark::State& state) {
         o->addComponent<gb::BoxCollider2D>()->size = {0.8f, 1.6f};
     }
     world.tick(); // bodies and fixtures are built on the first step
-    for (auto _ : state) physics->fixedStep(0.02f);
+    for (auto _ : state)
+        physics->fixedStep(0.02f);
 }
 BENCHMARK(BM_EnginePhysicsStep);
 
@@ -76,7 +78,8 @@ void BM_FrameWith1000RoutinesAndTweens(benchmark::State& state) {
         gb::tween::moveY(*o, 1, 0.5f + 0.001f * static_cast<float>(i)).yoyoForever();
     }
     world.tick();
-    for (auto _ : state) world.tick();
+    for (auto _ : state)
+        world.tick();
 }
 BENCHMARK(BM_FrameWith1000RoutinesAndTweens);
 

@@ -1,12 +1,12 @@
 #include "app/Autoplay.h"
 
-#include <cmath>
-#include <limits>
-#include <vector>
-
 #include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
 #include "platform/core/World.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace gb {
 

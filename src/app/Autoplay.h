@@ -4,10 +4,10 @@
 // monster, fights, jumps over what stops it, uses its skills now and then,
 // and walks on to the next gate when a wave is cleared.
 
+#include "platform/core/Math.h"
+
 #include <functional>
 #include <string>
-
-#include "platform/core/Math.h"
 
 namespace gb {
 

@@ -1,15 +1,15 @@
 #include "app/ContentCheck.h"
 
-#include <algorithm>
-
 #include "app/GameSetup.h"
 #include "data/GameContent.h"
 #include "data/content/Content.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SpriteSize.h"
-#include "platform/prefs/PrefStore.h"
+
+#include <algorithm>
 
 namespace gb {
 namespace {
@@ -61,7 +61,8 @@ void validateAllContent(const std::filesystem::path& assetsRoot, std::vector<Loa
         const std::string rel = "skeletons/" + name + ".json";
         std::vector<SkeletonLoadError> errors;
         auto data = SkeletonData::load(assetsRoot / rel, rel, spriteSize, errors);
-        for (const auto& e : errors) problems.push_back({e.file, e.path, e.message});
+        for (const auto& e : errors)
+            problems.push_back({e.file, e.path, e.message});
         if (!data) continue;
         for (std::size_t i = 0; i < data->attachments().size(); ++i) {
             const auto& a = data->attachments()[i];

@@ -1,10 +1,10 @@
 #pragma once
 // --validate-content: the content tables, every template and every scene.
 
+#include "platform/core/Assets.h"
+
 #include <filesystem>
 #include <vector>
-
-#include "platform/core/Assets.h"
 
 namespace gb {
 

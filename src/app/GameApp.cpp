@@ -1,15 +1,5 @@
 #include "app/GameApp.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <thread>
-
-#include <nlohmann/json.hpp>
-
 #include "app/AllocationCounter.h"
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
@@ -18,9 +8,9 @@
 #include "app/ScriptPlayer.h"
 #include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
-#include "heroes/HeroStats.h"
 #include "data/GameContent.h"
 #include "data/content/Content.h"
+#include "heroes/HeroStats.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Log.h"
@@ -35,6 +25,15 @@
 #include "platform/render/MessageBox.h"
 #include "platform/render/Renderer.h"
 #include "services/Audio.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <thread>
 
 namespace gb {
 namespace {
@@ -65,10 +64,12 @@ nlohmann::json prefsJson(const PrefStore& store) {
 // Every object hears a window focus change (the battle pauses on it).
 void broadcast(World& world, std::string_view message) {
     std::vector<GameObject*> queue;
-    for (const auto& r : world.roots()) queue.push_back(r.get());
+    for (const auto& r : world.roots())
+        queue.push_back(r.get());
     for (std::size_t i = 0; i < queue.size(); ++i) {
         queue[i]->sendMessage(message);
-        for (const auto& ch : queue[i]->children()) queue.push_back(ch.get());
+        for (const auto& ch : queue[i]->children())
+            queue.push_back(ch.get());
     }
 }
 
@@ -92,7 +93,8 @@ public:
             ScriptError err;
             script = parseScript(ss.str(), err);
             if (!script) {
-                logError("gatebreak: " + opt_.script + ": line " + std::to_string(err.line) + ": " + err.message);
+                logError("gatebreak: " + opt_.script + ": line " + std::to_string(err.line) + ": " +
+                         err.message);
                 return 3;
             }
         }
@@ -108,8 +110,8 @@ public:
             auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
             if (!opened.error.empty()) return fatal(opened.error);
             if (!opened.movedAsidePath.empty())
-                logError("gatebreak: the saved progress was damaged; it was kept as " + opened.movedAsidePath +
-                         " and a fresh profile starts");
+                logError("gatebreak: the saved progress was damaged; it was kept as " +
+                         opened.movedAsidePath + " and a fresh profile starts");
             store_ = std::move(opened.store);
         }
         PrefStore::setCurrent(store_.get());
@@ -153,7 +155,7 @@ public:
     void pointer(int id, int phase, Vec2 canvas) override {
         if (phase == 2 && canvas.x < 0) canvas = lastPointer_[id];
         lastPointer_[id] = canvas;
-        const auto type = phase == 0 ? InputEventType::PointerDown
+        const auto type = phase == 0   ? InputEventType::PointerDown
                           : phase == 1 ? InputEventType::PointerMove
                                        : InputEventType::PointerUp;
         input_->inject(InputEvent::pointer(type, id, canvasToWindow(canvas, windowSize())));
@@ -174,7 +176,9 @@ public:
         r->present();
         return ok;
     }
-    bool dumpScene(const std::string& file) override { return writeFile(file, gb::dumpScene(*world_).dump(1)); }
+    bool dumpScene(const std::string& file) override {
+        return writeFile(file, gb::dumpScene(*world_).dump(1));
+    }
     bool dumpPrefs(const std::string& file) override { return writeFile(file, prefsJson(*store_).dump(1)); }
     void quit() override { world_->quit(0); }
 
@@ -216,14 +220,17 @@ private:
         setCurrentSceneLoader(&loader);
         world.setSceneBuilder([&](World&, const std::string& scene) {
             // Scenes 0, 1 and 2 live in scene0.json ...; the others by name.
-            const bool numbered = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
+            const bool numbered =
+                !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
             std::vector<LoadProblem> sp;
             const bool ok = loader.loadScene(numbered ? "scene" + scene : scene, sp);
-            for (const auto& p : sp) logError(p.format());
+            for (const auto& p : sp)
+                logError(p.format());
             sceneLoaded_ = true;
             return ok;
         });
-        world.setLoadingScreenBuilder([&](World&) { return loader.instantiate("LoadingScreen", {}, nullptr); });
+        world.setLoadingScreenBuilder(
+            [&](World&) { return loader.instantiate("LoadingScreen", {}, nullptr); });
         int code = 0;
         if (opt_.bench) {
             code = world.loadSceneNow("2") ? bench(world) : fatal("cannot load the battle scene");
@@ -235,9 +242,11 @@ private:
             if (opt_.autoplay) autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
             code = loop(world, player ? &*player : nullptr);
             if (code == 0 && !opt_.screenshot.empty() && !screenshot(opt_.screenshot)) code = 1;
-            if (!opt_.dumpScene.empty() && !dumpScene(opt_.dumpScene)) code = fatal("cannot write " + opt_.dumpScene);
+            if (!opt_.dumpScene.empty() && !dumpScene(opt_.dumpScene))
+                code = fatal("cannot write " + opt_.dumpScene);
         }
-        if (!opt_.dumpPrefs.empty() && !dumpPrefs(opt_.dumpPrefs)) code = fatal("cannot write " + opt_.dumpPrefs);
+        if (!opt_.dumpPrefs.empty() && !dumpPrefs(opt_.dumpPrefs))
+            code = fatal("cannot write " + opt_.dumpPrefs);
         setCurrentSceneLoader(nullptr);
         world_ = nullptr;
         return code;
@@ -266,7 +275,8 @@ private:
                 const float x0 = hero ? hero->position().x : 0;
                 for (std::size_t n = countEnemies(world); n < kMonsters; ++n) {
                     const float x = x0 + 2.5f + static_cast<float>(spawned_ % 20) * 0.8f;
-                    instantiate(TemplateRef{spawned_ % 2 ? "EnemyWalk2" : "EnemyWalk1"}, {x, 1.5f, 0}, nullptr);
+                    instantiate(TemplateRef{spawned_ % 2 ? "EnemyWalk2" : "EnemyWalk1"}, {x, 1.5f, 0},
+                                nullptr);
                     ++spawned_;
                 }
             }
@@ -298,17 +308,18 @@ private:
         std::vector<double> allocD(allocs.begin(), allocs.end());
         std::size_t alive = 0;
         alive = countEnemies(world);
-        std::printf("bench: %zu frames measured, %zu monsters alive at the end, %d spawned in all\n", sim.size(),
-                    alive, spawned_);
+        std::printf("bench: %zu frames measured, %zu monsters alive at the end, %d spawned in all\n",
+                    sim.size(), alive, spawned_);
         std::printf("bench: simulation  median %.3f ms  p99 %.3f ms\n", pct(sim, 0.5), pct(sim, 0.99));
         std::printf("bench: drawing     median %.3f ms  p99 %.3f ms  (%s, 1280x720)\n", pct(draw, 0.5),
                     pct(draw, 0.99), std::string(r->driverName()).c_str());
         std::vector<double> quietD(quietAllocs.begin(), quietAllocs.end());
         std::printf("bench: heap allocations per frame  median %.0f  p99 %.0f  max %.0f\n", pct(allocD, 0.5),
                     pct(allocD, 0.99), pct(allocD, 1.0));
-        std::printf("bench: in the %zu frames that spawn nothing (no hit numbers, effects, loot or monsters): "
-                    "median %.0f  p99 %.0f  max %.0f\n",
-                    quietD.size(), pct(quietD, 0.5), pct(quietD, 0.99), pct(quietD, 1.0));
+        std::printf(
+            "bench: in the %zu frames that spawn nothing (no hit numbers, effects, loot or monsters): "
+            "median %.0f  p99 %.0f  max %.0f\n",
+            quietD.size(), pct(quietD, 0.5), pct(quietD, 0.99), pct(quietD, 1.0));
         return 0;
     }
 
@@ -318,7 +329,8 @@ private:
         InputEvent e;
         while (input_->poll(e)) {
             switch (e.type) {
-            case InputEventType::Quit: return false;
+            case InputEventType::Quit:
+                return false;
             case InputEventType::FocusLost:
                 audio_->setMuted(true);
                 broadcast(world, "OnApplicationFocusLost");
@@ -328,12 +340,16 @@ private:
                 broadcast(world, "OnApplicationFocusGained");
                 resetClock_ = true; // time away from the window is not caught up
                 break;
-            case InputEventType::Resized: input_->setWindowSize(e.size.x, e.size.y); break;
+            case InputEventType::Resized:
+                input_->setWindowSize(e.size.x, e.size.y);
+                break;
             case InputEventType::KeyDown:
                 if (e.name() == "f11" && renderer_ && !renderer_->headless()) renderer_->toggleFullscreen();
                 feedInput(world, e, windowSize());
                 break;
-            default: feedInput(world, e, windowSize()); break;
+            default:
+                feedInput(world, e, windowSize());
+                break;
             }
         }
         return true;

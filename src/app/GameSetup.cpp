@@ -5,16 +5,16 @@
 #include "data/DataGame.h"
 #include "enemies/EnemyComponents.h"
 #include "heroes/HeroComponents.h"
+#include "heroes/controls/ControlComponents.h"
 #include "menus/SceneSwitch.h"
 #include "menus/gallery/GalleryComponents.h"
-#include "heroes/controls/ControlComponents.h"
-#include "platform/scene2d/Scene2dComponents.h"
-#include "platform/ui/UiComponents.h"
-#include "services/scenery/SceneryComponents.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene2d/Scene2dComponents.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiComponents.h"
 #include "services/LanguageController.h"
+#include "services/scenery/SceneryComponents.h"
 
 namespace gb {
 

@@ -2,9 +2,9 @@
 // What every world of the game needs before its first scene: component
 // types, engine systems and the physics settings of the asset tree.
 
-#include <vector>
-
 #include "platform/core/Assets.h"
+
+#include <vector>
 
 namespace gb {
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the app asks of the drawing and interface modules each frame.
 
-#include <optional>
-
 #include "platform/core/Math.h"
+
+#include <optional>
 
 namespace gb {
 

@@ -32,7 +32,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
         std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        for (std::string s; words >> s;)
+            w.push_back(s);
         if (w.empty()) continue;
         ScriptCommand c;
         c.line = lineNo;
@@ -93,10 +94,18 @@ bool ScriptPlayer::run(double realTime, ScriptHost& host, ScriptError& error) {
             host.pointer(0, 0, c.point);
             host.pointer(0, 2, c.point);
             break;
-        case ScriptCommand::Kind::Press: host.pointer(c.pointer, 0, c.point); break;
-        case ScriptCommand::Kind::Move: host.pointer(c.pointer, 1, c.point); break;
-        case ScriptCommand::Kind::Release: host.pointer(c.pointer, 2, {-1, -1}); break;
-        case ScriptCommand::Kind::Key: host.key(c.text, c.down); break;
+        case ScriptCommand::Kind::Press:
+            host.pointer(c.pointer, 0, c.point);
+            break;
+        case ScriptCommand::Kind::Move:
+            host.pointer(c.pointer, 1, c.point);
+            break;
+        case ScriptCommand::Kind::Release:
+            host.pointer(c.pointer, 2, {-1, -1});
+            break;
+        case ScriptCommand::Kind::Key:
+            host.key(c.text, c.down);
+            break;
         case ScriptCommand::Kind::Click: {
             auto p = host.locate(c.text);
             if (!p) return fail("no live object \"" + c.text + "\" to click");
@@ -113,7 +122,9 @@ bool ScriptPlayer::run(double realTime, ScriptHost& host, ScriptError& error) {
         case ScriptCommand::Kind::DumpPrefs:
             if (!host.dumpPrefs(c.text)) return fail("cannot write " + c.text);
             break;
-        case ScriptCommand::Kind::Quit: host.quit(); return true;
+        case ScriptCommand::Kind::Quit:
+            host.quit();
+            return true;
         }
     }
     return true;

@@ -9,11 +9,11 @@
 // "at T" is the first frame whose real time since start is at least T.
 // Coordinates are canvas pixels (1280 x 720, origin top left).
 
+#include "platform/core/Math.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/core/Math.h"
 
 namespace gb {
 

@@ -1,10 +1,10 @@
 // gatebreak: the game binary.
 
-#include <cstdio>
-#include <string>
-
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+
+#include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
     std::string error;

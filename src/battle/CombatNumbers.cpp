@@ -1,24 +1,31 @@
 #include "battle/CombatNumbers.h"
 
-#include <cmath>
-#include <string>
-
 #include "data/content/SkillTree.h"
 #include "platform/core/Rounding.h"
 #include "platform/prefs/PrefStore.h"
 
+#include <cmath>
+#include <string>
+
 namespace gb {
 namespace {
 
-std::string key(const char* prefix, int h) { return prefix + std::to_string(h); }
-std::string rowKey(const char* prefix, int h, int r) { return prefix + std::to_string(h) + "skill" + std::to_string(r); }
+std::string key(const char* prefix, int h) {
+    return prefix + std::to_string(h);
+}
+std::string rowKey(const char* prefix, int h, int r) {
+    return prefix + std::to_string(h) + "skill" + std::to_string(r);
+}
 
 // A bonus array read at the weapon's level; content keeps every index in range.
-int at(const std::vector<int>& v, int k) { return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(k)] : 0; }
+int at(const std::vector<int>& v, int k) {
+    return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(k)] : 0;
+}
 
 } // namespace
 
-void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tables, int h, CombatNumbers& out) {
+void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tables, int h,
+                      CombatNumbers& out) {
     const auto& skills = tables.dataSkill.SLNhanVat.at(static_cast<std::size_t>(h)).slSKill;
     for (int s = 0; s < 15 && s < static_cast<int>(skills.size()); ++s) {
         const int row = content::rowOfSkill(s);
@@ -36,7 +43,8 @@ void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& 
     // Weapon at its level k.
     const int w = prefs.getInt(key("equipwphero", h));
     const int k = prefs.getInt("char" + std::to_string(h) + "unlockwp" + std::to_string(w));
-    const auto& W = tables.dataWeapon.slNhanVat.at(static_cast<std::size_t>(h)).slVuKhi.at(static_cast<std::size_t>(w));
+    const auto& W =
+        tables.dataWeapon.slNhanVat.at(static_cast<std::size_t>(h)).slVuKhi.at(static_cast<std::size_t>(w));
     n.Health = prefs.getInt(key("hp", h)) + at(W.hp, k);
     n.Defence = prefs.getInt(key("def", h)) + at(W.def, k);
     n.Mana = n.manaGoc = prefs.getInt(key("mp", h)) + at(W.mana, k);

@@ -19,7 +19,8 @@ struct CombatNumbers {
 };
 
 // The skill odds: percent of the skill + 3 x the level of its row.
-void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tables, int h, CombatNumbers& out);
+void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tables, int h,
+                      CombatNumbers& out);
 // Weapon, row-6 bonus, attack, skill damage, cooldowns, experience and enemy damage.
 void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& tables, int h, int level,
                           CombatNumbers& out);

@@ -37,23 +37,30 @@ void GameManager::fields(Fields& f) {
         "monsterCurrent", monsterCurrent)("SlLoaiMonster", SlLoaiMonster)("obMonster", obMonster);
     f("time1", time1)("time2", time2)("time3", time3)("mangIdDiamond", mangIdDiamond)(
         "mangSlDiamond", mangSlDiamond)("checkUpLevel", checkUpLevel);
-    f("Hero", Hero)("posSummonHero", posSummonHero)("Skill", Skill)("jumpChar0", jumpChar0)("jumpChar1", jumpChar1);
+    f("Hero", Hero)("posSummonHero", posSummonHero)("Skill", Skill)("jumpChar0", jumpChar0)("jumpChar1",
+                                                                                            jumpChar1);
     f.records("mapbg12", mapbg12, [](Fields& g, NhanVat& n) {
         g.records("sl", n.sl, [](Fields& h, LopBgMap& m) { h("bg1", m.bg1)("bg2", m.bg2); });
     });
     f("bg1", bg1)("bg2", bg2)("icon", icon)("iconhero", iconhero)("txtLevelHero", txtLevelHero);
-    f("imgHp", imgHp)("imgMp", imgMp)("imgExp", imgExp)("TextHP", TextHP)("TextMP", TextMP)("hieuUng", hieuUng);
+    f("imgHp", imgHp)("imgMp", imgMp)("imgExp", imgExp)("TextHP", TextHP)("TextMP", TextMP)("hieuUng",
+                                                                                            hieuUng);
     f.record("shake", shake, ShakePreset::visit);
-    f("recoveryEnemy", recoveryEnemy)("fxHpMain", fxHpMain)("fxHpEnemy", fxHpEnemy)("fxHpCritical", fxHpCritical);
+    f("recoveryEnemy", recoveryEnemy)("fxHpMain", fxHpMain)("fxHpEnemy", fxHpEnemy)("fxHpCritical",
+                                                                                    fxHpCritical);
     f.records("waves", waves, [](Fields& g, Wave& w) { g("transPort", w.transPort); });
     f("parentMonster", parentMonster)("posSummonBoss", posSummonBoss)("imgHPBoss", imgHPBoss)(
         "imgContinue", imgContinue)("parentItem", parentItem)("itemDrop", itemDrop)("dialogWin", dialogWin);
     f.shown("hoiSkillCalls", hoiSkillCalls).shown("killsCounted", killsCounted);
 }
 
-int GameManager::level() const { return PrefStore::current().getInt("level"); }
+int GameManager::level() const {
+    return PrefStore::current().getInt("level");
+}
 
-void GameManager::awake() { setUp(); }
+void GameManager::awake() {
+    setUp();
+}
 
 void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;
@@ -102,7 +109,8 @@ void GameManager::setUp() {
     // 5: the hero.
     if (h >= 0 && h < static_cast<int>(Hero.size())) {
         const Vec3 at = posSummonHero ? posSummonHero->position() : Vec3{};
-        if (GameObject* hero = instantiate(Hero[static_cast<std::size_t>(h)], at, &gameObject())) Player = hero;
+        if (GameObject* hero = instantiate(Hero[static_cast<std::size_t>(h)], at, &gameObject()))
+            Player = hero;
     }
 
     // 6: the action buttons send their commands to the hero.
@@ -119,7 +127,8 @@ void GameManager::setUp() {
     const int iconSkill[4] = {0, 1, 8, 14};
     for (std::size_t i = 0; i < 4 && i < Skill.size(); ++i)
         if (GameObject* b = Skill[i].get())
-            ui::setSprite(ObjectRef(b->child(0)), SpriteRef{skills[static_cast<std::size_t>(iconSkill[i])].icon});
+            ui::setSprite(ObjectRef(b->child(0)),
+                          SpriteRef{skills[static_cast<std::size_t>(iconSkill[i])].icon});
 
     // 8: skill buttons 2 and 3 open with rows 5 and 8.
     auto lockByRow = [&](std::size_t button, int row) {
@@ -147,7 +156,8 @@ void GameManager::setUp() {
 
     // 11: jump icon, the hero's health and defence.
     if (Skill.size() > 4)
-        if (GameObject* jump = Skill[4].get()) ui::setSprite(ObjectRef(jump->child(0)), h == 0 ? jumpChar0 : jumpChar1);
+        if (GameObject* jump = Skill[4].get())
+            ui::setSprite(ObjectRef(jump->child(0)), h == 0 ? jumpChar0 : jumpChar1);
     if (GameObject* p = Player.get())
         if (auto* stats = p->getComponent<HeroStats>()) {
             stats->heroHp() = Health;
@@ -183,7 +193,8 @@ void GameManager::setUp() {
 
     // 19: the experience bar.
     const int expMax = prefs.getInt("expmax" + std::to_string(h));
-    ui::setFill(imgExp, expMax != 0 ? static_cast<float>(prefs.getInt("exp" + std::to_string(h))) / expMax : 0.f);
+    ui::setFill(imgExp,
+                expMax != 0 ? static_cast<float>(prefs.getInt("exp" + std::to_string(h))) / expMax : 0.f);
 
     dameEnemyWalk = n.dameEnemyWalk;
     dameEnemyShoot = n.dameEnemyShoot;

@@ -4,13 +4,13 @@
 // reached through GameManager::instance. Split by concern across
 // GameManager*.cpp files.
 
-#include <string>
-#include <vector>
-
 #include "battle/BattleUi.h"
 #include "battle/CombatNumbers.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
 
 namespace gb {
 

@@ -1,8 +1,5 @@
 // Floating numbers, the health and mana bars, skill charging and kills.
 
-#include <cmath>
-#include <sstream>
-
 #include "battle/GameManager.h"
 #include "data/DataGame.h"
 #include "data/GameContent.h"
@@ -10,6 +7,9 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+
+#include <cmath>
+#include <sstream>
 
 namespace gb {
 
@@ -23,9 +23,15 @@ void GameManager::spawnNumber(const TemplateRef& t, Vec2 pos, int count) {
 
 // A hero's loss shows in the enemy-hit style and the other way round, as the
 // templates were drawn.
-void GameManager::TruHpMain(Vec2 pos, int count) { spawnNumber(fxHpEnemy, pos, count); }
-void GameManager::TruHpEnemy(Vec2 pos, int count) { spawnNumber(fxHpMain, pos, count); }
-void GameManager::TruHpCrit(Vec2 pos, int count) { spawnNumber(fxHpCritical, pos, count); }
+void GameManager::TruHpMain(Vec2 pos, int count) {
+    spawnNumber(fxHpEnemy, pos, count);
+}
+void GameManager::TruHpEnemy(Vec2 pos, int count) {
+    spawnNumber(fxHpMain, pos, count);
+}
+void GameManager::TruHpCrit(Vec2 pos, int count) {
+    spawnNumber(fxHpCritical, pos, count);
+}
 
 void GameManager::FillAmoutHP(int hp) {
     ui::setFill(imgHp, Health != 0 ? static_cast<float>(hp) / static_cast<float>(Health) : 0.f);
@@ -59,7 +65,8 @@ void GameManager::HoiSkill(int n) {
         if (DataGame::ins) DataGame::ins->HienThongBao("Not enough mana", "Không đủ mana");
         return;
     }
-    GameObject* button = static_cast<std::size_t>(n) < Skill.size() ? Skill[static_cast<std::size_t>(n)].get() : nullptr;
+    GameObject* button =
+        static_cast<std::size_t>(n) < Skill.size() ? Skill[static_cast<std::size_t>(n)].get() : nullptr;
     remaining = static_cast<float>(cooldown);
     GameObject* countdown = button ? button->child(n == 1 ? 2 : 3) : nullptr;
     if (countdown) countdown->setActive(true);
@@ -68,14 +75,16 @@ void GameManager::HoiSkill(int n) {
     ObjectRef overlay(button ? button->child(1) : nullptr);
     ui::tweenFill(overlay, 1, 0, static_cast<float>(cooldown), [this, n] {
         (n == 1 ? time1 : n == 2 ? time2 : time3) = 0;
-        if (static_cast<std::size_t>(n) < Skill.size()) ui::setInteractable(Skill[static_cast<std::size_t>(n)], true);
+        if (static_cast<std::size_t>(n) < Skill.size())
+            ui::setInteractable(Skill[static_cast<std::size_t>(n)], true);
     });
     startRoutine(skillCountdown(n));
 }
 
 Routine GameManager::skillCountdown(int n) {
     float& remaining = n == 1 ? time1 : n == 2 ? time2 : time3;
-    GameObject* button = static_cast<std::size_t>(n) < Skill.size() ? Skill[static_cast<std::size_t>(n)].get() : nullptr;
+    GameObject* button =
+        static_cast<std::size_t>(n) < Skill.size() ? Skill[static_cast<std::size_t>(n)].get() : nullptr;
     ObjectRef text(button ? button->child(n == 1 ? 2 : 3) : nullptr);
     auto show = [&] {
         // One decimal in its shortest form: 5 prints as "5", 4.9 as "4.9".
@@ -103,10 +112,13 @@ void GameManager::FillExpEnemy() {
     // already follows the saved values.
     PrefStore& prefs = PrefStore::current();
     const int expMax = prefs.getInt("expmax" + std::to_string(idNV));
-    ui::setFill(imgExp, expMax != 0 ? static_cast<float>(prefs.getInt("exp" + std::to_string(idNV))) / expMax : 0.f);
+    ui::setFill(imgExp,
+                expMax != 0 ? static_cast<float>(prefs.getInt("exp" + std::to_string(idNV))) / expMax : 0.f);
 }
 
-void GameManager::FillExpBoss() { FillExpEnemy(); }
+void GameManager::FillExpBoss() {
+    FillExpEnemy();
+}
 
 void GameManager::Drop(Vec2 pos) {
     if (!itemDrop) return;

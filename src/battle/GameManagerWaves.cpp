@@ -36,7 +36,8 @@ void GameManager::OpenWave(int wave) {
             monsterMaxWave = w.totalAmountMonster;
             monsterMax = w.MonsterMaxaTime;
             SlLoaiMonster = static_cast<int>(w.monster.size());
-            for (const auto& m : w.monster) obMonster.push_back(TemplateRef{m});
+            for (const auto& m : w.monster)
+                obMonster.push_back(TemplateRef{m});
         }
     }
     for (int i = 0; i < 2; ++i) {
@@ -92,7 +93,8 @@ Routine GameManager::CheckNewWave() {
     if (manChoi != 2) co_return;
     const auto& levels = gameContent().dataLevel.data;
     const int L = level();
-    const bool boss = L >= 0 && L < static_cast<int>(levels.size()) && levels[static_cast<std::size_t>(L)].checkBoss;
+    const bool boss =
+        L >= 0 && L < static_cast<int>(levels.size()) && levels[static_cast<std::size_t>(L)].checkBoss;
     if (boss) {
         co_await wait(3);
         const Vec3 at = posSummonBoss ? posSummonBoss->position() : Vec3{};

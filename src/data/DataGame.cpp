@@ -5,15 +5,17 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/host/DeviceLanguage.h"
 #include "platform/core/World.h"
+#include "platform/host/DeviceLanguage.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace gb {
 
 DataGame* DataGame::ins = nullptr;
 
-void DataGame::fields(Fields& f) { f("ThongBao", ThongBao); }
+void DataGame::fields(Fields& f) {
+    f("ThongBao", ThongBao);
+}
 
 void DataGame::awake() {
     const auto& c = gameContent();
@@ -34,7 +36,9 @@ void DataGame::onDestroy() {
     if (ins == this) ins = nullptr;
 }
 
-void DataGame::CreateInfo() { createInfo(PrefStore::current()); }
+void DataGame::CreateInfo() {
+    createInfo(PrefStore::current());
+}
 
 GameObject* DataGame::showNotice(const std::string& english, const std::string& vietnamese, Vec3 at) {
     GameObject* notice = instantiate(ThongBao, at, nullptr);
@@ -57,6 +61,8 @@ Routine DataGame::removeAfterRealSecond(ObjectRef notice) {
     if (GameObject* n = notice.get()) world().destroy(n);
 }
 
-void registerDataComponents() { ComponentRegistry::instance().add<DataGame>(); }
+void registerDataComponents() {
+    ComponentRegistry::instance().add<DataGame>();
+}
 
 } // namespace gb

@@ -8,7 +8,11 @@ content::ContentTables& storage() {
 }
 } // namespace
 
-const content::ContentTables& gameContent() { return storage(); }
-void setGameContent(content::ContentTables tables) { storage() = std::move(tables); }
+const content::ContentTables& gameContent() {
+    return storage();
+}
+void setGameContent(content::ContentTables tables) {
+    storage() = std::move(tables);
+}
 
 } // namespace gb

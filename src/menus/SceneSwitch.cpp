@@ -1,11 +1,11 @@
 #include "menus/SceneSwitch.h"
 
-#include <string>
-
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/World.h"
 #include "services/SoundAndMusic.h"
+
+#include <string>
 
 namespace gb {
 
@@ -21,7 +21,9 @@ SceneSwitch::SceneSwitch() {
     });
 }
 
-void MusicOnStart::fields(Fields& f) { f("index", index); }
+void MusicOnStart::fields(Fields& f) {
+    f("index", index);
+}
 
 void MusicOnStart::start() {
     if (SoundAndMusic::ins) SoundAndMusic::ins->SelectBG(index);

@@ -13,6 +13,8 @@ AudioDevice& audioDevice() {
     return fallback;
 }
 
-void setAudioDevice(AudioDevice* device) { g_device = device; }
+void setAudioDevice(AudioDevice* device) {
+    g_device = device;
+}
 
 } // namespace gb

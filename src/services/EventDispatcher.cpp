@@ -15,7 +15,9 @@ EventDispatcher& EventDispatcher::Instance() {
     return *s_instance;
 }
 
-bool EventDispatcher::HasInstance() { return s_instance != nullptr && !s_instance->destroyed(); }
+bool EventDispatcher::HasInstance() {
+    return s_instance != nullptr && !s_instance->destroyed();
+}
 
 void EventDispatcher::awake() {
     if (HasInstance() && s_instance != this) {
@@ -59,14 +61,20 @@ void EventDispatcher::RemoveListener(EventID eventID, const Callback& callback) 
         }
 }
 
-void EventDispatcher::ClearAllListener() { _listeners.clear(); }
+void EventDispatcher::ClearAllListener() {
+    _listeners.clear();
+}
 
 namespace EventDispatcherExtension {
 void RegisterListener(Component&, EventID eventID, Callback callback) {
     EventDispatcher::Instance().RegisterListener(eventID, std::move(callback));
 }
-void PostEvent(Component&, EventID eventID, const void* param) { EventDispatcher::Instance().PostEvent(eventID, param); }
-void PostEvent(Component&, EventID eventID) { EventDispatcher::Instance().PostEvent(eventID, nullptr); }
+void PostEvent(Component&, EventID eventID, const void* param) {
+    EventDispatcher::Instance().PostEvent(eventID, param);
+}
+void PostEvent(Component&, EventID eventID) {
+    EventDispatcher::Instance().PostEvent(eventID, nullptr);
+}
 } // namespace EventDispatcherExtension
 
 } // namespace gb::Observer

@@ -2,12 +2,12 @@
 // A small publish-subscribe bus inside a scene: monsters register a healing
 // callback and the healing flier posts the event, without knowing each other.
 
+#include "platform/core/Component.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "platform/core/Component.h"
 
 namespace gb::Observer {
 

@@ -11,9 +11,13 @@ namespace gb {
 
 LanguageController* LanguageController::ins = nullptr;
 
-bool LanguageController::deviceIsVietnamese() { return deviceLanguage() == "vi"; }
+bool LanguageController::deviceIsVietnamese() {
+    return deviceLanguage() == "vi";
+}
 
-bool LanguageController::CheckLanguage() const { return deviceIsVietnamese(); }
+bool LanguageController::CheckLanguage() const {
+    return deviceIsVietnamese();
+}
 
 const std::string& LanguageController::pick(const std::string& english, const std::string& vietnamese) {
     return deviceIsVietnamese() ? vietnamese : english;
@@ -31,7 +35,9 @@ void LanguageController::onDestroy() {
     if (ins == this) ins = nullptr;
 }
 
-void TranslateLanguage::fields(Fields& f) { f("VNI", VNI)("ENG", ENG); }
+void TranslateLanguage::fields(Fields& f) {
+    f("VNI", VNI)("ENG", ENG);
+}
 
 void TranslateLanguage::start() {
     // The label on the same object takes the text through its "SetText" message.

@@ -1,9 +1,9 @@
 #pragma once
 // The game speaks Vietnamese on a Vietnamese device and English elsewhere.
 
-#include <string>
-
 #include "platform/core/Component.h"
+
+#include <string>
 
 namespace gb {
 

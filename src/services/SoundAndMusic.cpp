@@ -1,11 +1,11 @@
 #include "services/SoundAndMusic.h"
 
-#include <algorithm>
-
 #include "platform/core/Assets.h"
 #include "platform/core/Fields.h"
 #include "platform/core/World.h"
 #include "services/Audio.h"
+
+#include <algorithm>
 
 namespace gb {
 
@@ -23,7 +23,8 @@ SoundAndMusic::SoundAndMusic() {
 }
 
 void SoundAndMusic::fields(Fields& f) {
-    f("backGroundMusic", backGroundMusic)("sound", sound)("musicVolume", musicVolume)("soundVolume", soundVolume);
+    f("backGroundMusic", backGroundMusic)("sound", sound)("musicVolume", musicVolume)("soundVolume",
+                                                                                      soundVolume);
     f.shown("currentMusic", currentMusic);
 }
 

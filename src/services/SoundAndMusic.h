@@ -3,11 +3,11 @@
 // index. The first instance survives every scene change; later copies remove
 // themselves, so music and volumes carry over from screen to screen.
 
-#include <string>
-#include <vector>
-
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
 
 namespace gb {
 

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "RunGame.h"
+
+#include <gtest/gtest.h>
 
 using namespace gbtest;
 
 TEST(CommandLine, FirstRunWritesExactlyTheProfileAndASecondRunChangesNothing) {
     TempDir dir;
-    auto r = runGame("--headless --frames 5 --data-dir " + dir.str("data") + " --dump-prefs " + dir.str("p1.json"));
+    auto r = runGame("--headless --frames 5 --data-dir " + dir.str("data") + " --dump-prefs " +
+                     dir.str("p1.json"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto prefs = readJson(dir.path / "p1.json");
     EXPECT_EQ(prefs.at("coin"), 500);
@@ -46,7 +47,8 @@ TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
 }
 
 TEST(CommandLine, BadArgumentsPrintUsageAndExitTwo) {
-    for (const char* args : {"--frames", "--frames -3", "--scene 7", "--lang fr", "--pref novalue", "--bogus"}) {
+    for (const char* args :
+         {"--frames", "--frames -3", "--scene 7", "--lang fr", "--pref novalue", "--bogus"}) {
         auto r = runGame(args, false);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: gatebreak"), std::string::npos) << args;
@@ -63,7 +65,8 @@ TEST(CommandLine, AnUnusableDataFolderIsOneClearLineAndExitOne) {
 
 TEST(CommandLine, TheTitleScreensPlayButtonStartsABattle) {
     TempDir dir;
-    std::ofstream(dir.path / "s.txt") << "at 0.5 click btnPlay\nat 2 dump-scene " << dir.str("scene.json") << "\nat 2.1 quit\n";
+    std::ofstream(dir.path / "s.txt")
+        << "at 0.5 click btnPlay\nat 2 dump-scene " << dir.str("scene.json") << "\nat 2.1 quit\n";
     auto r = runGame("--headless --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(readJson(dir.path / "scene.json").at("scene"), 2);

@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-
-#include <nlohmann/json.hpp>
 
 namespace gbtest {
 
@@ -24,10 +23,12 @@ struct RunResult {
 
 // Runs gatebreak with the built assets and the given arguments (shell-quoted by the caller).
 inline RunResult runGame(const std::string& args, bool withAssets = true) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                      ("gb_run_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
-    std::string cmd = "'" + env("GB_BINARY") + "' " + (withAssets ? "--assets '" + env("GB_ASSETS") + "' " : "") +
-                      args + " > '" + out.string() + "' 2>&1";
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() /
+        ("gb_run_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
+    std::string cmd = "'" + env("GB_BINARY") + "' " +
+                      (withAssets ? "--assets '" + env("GB_ASSETS") + "' " : "") + args + " > '" +
+                      out.string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -46,7 +47,9 @@ inline std::string readText(const std::filesystem::path& p) {
     return ss.str();
 }
 
-inline nlohmann::json readJson(const std::filesystem::path& p) { return nlohmann::json::parse(readText(p)); }
+inline nlohmann::json readJson(const std::filesystem::path& p) {
+    return nlohmann::json::parse(readText(p));
+}
 
 struct TempDir {
     std::filesystem::path path;
@@ -59,7 +62,9 @@ struct TempDir {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
-    std::string str(const std::string& leaf = "") const { return (leaf.empty() ? path : path / leaf).string(); }
+    std::string str(const std::string& leaf = "") const {
+        return (leaf.empty() ? path : path / leaf).string();
+    }
 };
 
 } // namespace gbtest

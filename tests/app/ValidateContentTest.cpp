@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "RunGame.h"
+
+#include <gtest/gtest.h>
 
 using namespace gbtest;
 namespace fs = std::filesystem;
@@ -42,7 +42,8 @@ TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
     std::ofstream(copy.root / "content/skills.json") << "{ \"SLNhanVat\": [ ";
     fs::remove(copy.root / "art/icons/diamonds/diamond_03.png");
     fs::create_directories(copy.root / "templates");
-    std::ofstream(copy.root / "templates/Broken.json") << R"({"name": "x", "components": [{"type": "NoSuchThing"}]})";
+    std::ofstream(copy.root / "templates/Broken.json")
+        << R"({"name": "x", "components": [{"type": "NoSuchThing"}]})";
 
     auto r = runGame("--validate-content --assets '" + copy.root.string() + "'", false);
     EXPECT_EQ(r.exitCode, 1);
@@ -53,5 +54,6 @@ TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
     EXPECT_NE(out.find("content/skills.json"), std::string::npos) << out;
     EXPECT_NE(out.find("malformed JSON"), std::string::npos) << out;
     EXPECT_NE(out.find("templates/Broken.json: /components/0/type"), std::string::npos) << out;
-    EXPECT_NE(out.find("content/diamonds.json: /slDiamond/3/icon: no sprite named"), std::string::npos) << out;
+    EXPECT_NE(out.find("content/diamonds.json: /slDiamond/3/icon: no sprite named"), std::string::npos)
+        << out;
 }

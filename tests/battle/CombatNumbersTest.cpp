@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "battle/CombatNumbers.h"
+
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
 #include "platform/prefs/PrefStore.h"
+
+#include <gtest/gtest.h>
 
 namespace gb {
 namespace {
@@ -61,7 +62,8 @@ TEST(CombatNumbers, SetUpFromTheProfile) {
     for (const auto& c : cases) {
         auto prefs = PrefStore::openInMemory();
         writeFirstRunProfileIfMissing(*prefs, 12);
-        for (const auto& [k, v] : c.prefs) prefs->setInt(k, v);
+        for (const auto& [k, v] : c.prefs)
+            prefs->setInt(k, v);
         CombatNumbers n;
         computeSkillOdds(*prefs, tables, 0, n);
         computeCombatNumbers(*prefs, tables, 0, 3, n);
@@ -72,7 +74,8 @@ TEST(CombatNumbers, SetUpFromTheProfile) {
         const int damage = attack + attack * (skill[0].percent + 3 * lv0) / 100;
         const int odds6 = [&] {
             const int lv6 = prefs->getInt("levelchar0skill6");
-            return prefs->getInt("char0skill6") == 9 ? skill[9].percent + 3 * lv6 : skill[10].percent + 3 * lv6;
+            return prefs->getInt("char0skill6") == 9 ? skill[9].percent + 3 * lv6
+                                                     : skill[10].percent + 3 * lv6;
         }();
         EXPECT_EQ(n.Damage, damage) << c.name;
         EXPECT_EQ(n.Mana, 300 + W.mana[1]) << c.name;

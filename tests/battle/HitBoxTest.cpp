@@ -1,10 +1,6 @@
 // Hit boxes hand the damage of their kind to what they start to touch, and
 // the battle's floating numbers live one second of game time.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
 #include "battle/BoxDamage.h"
 #include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
@@ -15,6 +11,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene2d/Scene2dComponents.h"
 #include "platform/tween/Tween.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace gb {
 namespace {
@@ -75,7 +74,8 @@ struct Arena : ::testing::Test {
         return o->addComponent<Box>();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.tick();
+        for (int i = 0; i < n; ++i)
+            world.tick();
     }
 };
 
@@ -91,7 +91,8 @@ TEST_F(Arena, AHeroBoxHurtsEveryEnemyItTouchesOnceWithTheDamageOfItsKind) {
         box<BoxDamage>({10.f * static_cast<float>(c.kind + 2), 0}, 1)->skill = c.kind;
         frames(10); // still overlapping: no second hit
         const std::vector<std::pair<int, int>> want =
-            c.expected ? std::vector<std::pair<int, int>>{{c.expected, c.kind}} : std::vector<std::pair<int, int>>{};
+            c.expected ? std::vector<std::pair<int, int>>{{c.expected, c.kind}}
+                       : std::vector<std::pair<int, int>>{};
         EXPECT_EQ(a->hits, want);
         EXPECT_EQ(b->hits, want);
     }
@@ -139,17 +140,22 @@ TEST(FloatingNumbers, LastOneSecondOfGameTimeAndWaitWhilePaused) {
     ObjectRef ref(number);
     ASSERT_NE(number->child(0), nullptr);
     nlohmann::json extra;
-    for (const auto& c : number->child(0)->components()) c->dumpExtra(extra);
+    for (const auto& c : number->child(0)->components())
+        c->dumpExtra(extra);
     EXPECT_EQ(extra.value("text", ""), "-42");
 
-    for (int i = 0; i < 30; ++i) world.tick();
+    for (int i = 0; i < 30; ++i)
+        world.tick();
     world.setTimeScale(0); // paused: it stays
-    for (int i = 0; i < 300; ++i) world.tick();
+    for (int i = 0; i < 300; ++i)
+        world.tick();
     EXPECT_TRUE(ref);
     world.setTimeScale(1);
-    for (int i = 0; i < 29; ++i) world.tick();
+    for (int i = 0; i < 29; ++i)
+        world.tick();
     EXPECT_TRUE(ref);
-    for (int i = 0; i < 2; ++i) world.tick();
+    for (int i = 0; i < 2; ++i)
+        world.tick();
     EXPECT_FALSE(ref);
     setCurrentSceneLoader(nullptr);
     AssetCatalog::setCurrent(nullptr);

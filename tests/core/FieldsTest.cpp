@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
+#include "platform/core/Fields.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Fields.h"
 #include "platform/core/SceneDump.h"
 #include "platform/core/World.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace gb {
 namespace {
@@ -18,7 +18,9 @@ public:
     std::vector<std::string> slot;
     ObjectRef groundCheck;
     ComponentRef<Probe> other;
-    void fields(Fields& f) override { f("HP", hp)("speed", speed)("slot", slot)("groundCheck", groundCheck)("other", other); }
+    void fields(Fields& f) override {
+        f("HP", hp)("speed", speed)("slot", slot)("groundCheck", groundCheck)("other", other);
+    }
 };
 
 TEST(Fields, LoadResolvesPathsAndReportsProblemsWithTheirJsonPath) {
@@ -53,7 +55,8 @@ TEST(Fields, LoadResolvesPathsAndReportsProblemsWithTheirJsonPath) {
     Fields f2(in2, ctx, "/components/1", *root);
     p.fields(f2);
     ctx.resolve(world);
-    EXPECT_EQ(problems.back().format(), "templates/Hero.json: /components/1/groundCheck: no object at path \"Nowhere\"");
+    EXPECT_EQ(problems.back().format(),
+              "templates/Hero.json: /components/1/groundCheck: no object at path \"Nowhere\"");
 }
 
 TEST(Fields, DumpWritesFieldsByName) {

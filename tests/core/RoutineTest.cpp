@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/core/World.h"
+
+#include <gtest/gtest.h>
 
 namespace gb {
 namespace {
@@ -48,10 +48,12 @@ struct Fixture : ::testing::Test {
     void SetUp() override {
         GameObject* o = world.createObject("o");
         rec = o->addComponent<Recorder>();
-        rec->onMessage("Ping", [this] { rec->log.push_back("ping " + std::to_string(gameTime().frameCount)); });
+        rec->onMessage("Ping",
+                       [this] { rec->log.push_back("ping " + std::to_string(gameTime().frameCount)); });
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.tick();
+        for (int i = 0; i < n; ++i)
+            world.tick();
     }
 };
 
@@ -77,6 +79,23 @@ TEST_F(Fixture, DelayedCallsLandOnWholeSecondsWithoutDrift) {
     world.tick();
     ASSERT_EQ(rec->log.size(), 1u);
     EXPECT_EQ(rec->log[0], "ping 180");
+}
+
+TEST_F(Fixture, DelayedCallsDueTogetherRunByDueTimeThenInTheOrderMade) {
+    for (const char* m : {"A", "B", "C", "D", "E"})
+        rec->onMessage(m, [this, m] { rec->log.push_back(m); });
+    // All but E fall due within the first frame (1/60 s).
+    rec->invoke("C", 0.012f);
+    rec->invoke("A", 0.004f);
+    rec->invoke("D", 0.012f);
+    rec->invoke("E", 1.0f);
+    rec->invoke("B", 0.004f);
+    rec->invoke("Ping", 0.008f);
+    rec->cancelInvoke("Ping");
+    world.tick();
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"A", "B", "C", "D"}));
+    frames(60);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
 }
 
 TEST_F(Fixture, ChildRoutineRunsBeforeParentContinues) {

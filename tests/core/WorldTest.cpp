@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/core/World.h"
+
+#include <gtest/gtest.h>
 
 namespace gb {
 namespace {
@@ -30,7 +30,8 @@ TEST(World, LifeCycleFollowsShowHideAndRemoval) {
     EXPECT_TRUE(log.empty()); // a batch waits until the tree is complete
     world.endBatch();
     world.tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable", "c:awake", "c:enable", "p:start", "c:start"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"p:awake", "p:enable", "c:awake", "c:enable", "p:start", "c:start"}));
     log.clear();
     parent->setActive(false);
     child->setActive(false); // already hidden through its parent: nothing more
@@ -38,7 +39,8 @@ TEST(World, LifeCycleFollowsShowHideAndRemoval) {
     EXPECT_EQ(log, (std::vector<std::string>{"p:disable", "c:disable", "p:enable"}));
     log.clear();
     world.destroy(parent, 0.5f);
-    for (int i = 0; i < 29; ++i) world.tick();
+    for (int i = 0; i < 29; ++i)
+        world.tick();
     EXPECT_TRUE(log.empty());
     world.tick();
     EXPECT_EQ(log, (std::vector<std::string>{"p:disable", "p:destroy", "c:destroy"}));
@@ -87,7 +89,8 @@ TEST(World, SceneLoadsKeepMarkedObjectsAndShowALoadingObject) {
     world.tick();
     EXPECT_NE(world.find("Loading"), nullptr);
     EXPECT_NE(world.find("thing of 0"), nullptr);
-    for (int i = 0; i < 5; ++i) world.tick();
+    for (int i = 0; i < 5; ++i)
+        world.tick();
     EXPECT_EQ(world.find("thing of 0"), nullptr);
     EXPECT_NE(world.find("thing of 1"), nullptr);
     EXPECT_NE(world.find("Music"), nullptr);

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/physics/Physics.h"
+
 #include "platform/tween/Tween.h"
+
+#include <gtest/gtest.h>
 
 namespace gb {
 namespace {
@@ -50,7 +51,8 @@ struct PhysicsFixture : ::testing::Test {
         return box;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.tick();
+        for (int i = 0; i < n; ++i)
+            world.tick();
     }
 };
 
@@ -81,7 +83,8 @@ TEST_F(PhysicsFixture, TriggerBeginsOncePerOverlapAndAgainAfterReentryOrReenable
     frames(3);
     hero->setPosition({0, 0, 0});
     frames(3);
-    EXPECT_EQ(counter->enters, 6) << ::testing::PrintToString(counter->victims) << " exits " << counter->exits;
+    EXPECT_EQ(counter->enters, 6) << ::testing::PrintToString(counter->victims) << " exits "
+                                  << counter->exits;
 }
 
 TEST_F(PhysicsFixture, LinecastsSeeOnlyTheirLayers) {

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "services/EventDispatcher.h"
 
 #include "platform/core/World.h"
 #include "platform/host/DeviceLanguage.h"
-#include "services/EventDispatcher.h"
 #include "services/LanguageController.h"
+
+#include <gtest/gtest.h>
 
 namespace gb {
 namespace {

@@ -16,9 +16,15 @@ std::string LoadProblem::format() const {
 
 AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {}
 
-AssetCatalog& AssetCatalog::current() { return *g_catalog; }
-bool AssetCatalog::hasCurrent() { return g_catalog != nullptr; }
-void AssetCatalog::setCurrent(AssetCatalog* c) { g_catalog = c; }
+AssetCatalog& AssetCatalog::current() {
+    return *g_catalog;
+}
+bool AssetCatalog::hasCurrent() {
+    return g_catalog != nullptr;
+}
+void AssetCatalog::setCurrent(AssetCatalog* c) {
+    g_catalog = c;
+}
 
 std::filesystem::path AssetCatalog::templatePath(std::string_view name) const {
     return root_ / "templates" / (std::string(name) + ".json");
@@ -30,14 +36,23 @@ std::filesystem::path AssetCatalog::spritePath(std::string_view name) const {
     return root_ / "art" / (std::string(name) + ".png");
 }
 
+// Only a name found is remembered: a missing file is looked for again.
 bool AssetCatalog::hasTemplate(std::string_view name) const {
+    if (name.empty()) return false;
+    if (knownTemplates_.contains(name)) return true;
     std::error_code ec;
-    return !name.empty() && std::filesystem::is_regular_file(templatePath(name), ec);
+    if (!std::filesystem::is_regular_file(templatePath(name), ec)) return false;
+    knownTemplates_.emplace(name);
+    return true;
 }
 
 bool AssetCatalog::hasSprite(std::string_view name) const {
+    if (name.empty()) return false;
+    if (knownSprites_.contains(name)) return true;
     std::error_code ec;
-    return !name.empty() && std::filesystem::is_regular_file(spritePath(name), ec);
+    if (!std::filesystem::is_regular_file(spritePath(name), ec)) return false;
+    knownSprites_.emplace(name);
+    return true;
 }
 
 bool readJsonFile(const std::filesystem::path& file, const std::string& displayName, nlohmann::json& out,
@@ -64,7 +79,8 @@ bool readJsonFile(const std::filesystem::path& file, const std::string& displayN
             }
         }
         problems.push_back(
-            {displayName, "", "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(col)});
+            {displayName, "",
+             "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(col)});
         return false;
     }
     return true;

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace gb {
 
@@ -47,6 +47,9 @@ public:
 private:
     std::filesystem::path root_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+    // Names already seen on disk: loading a template checks every sprite and
+    // template it names, and asking the file system each time is slow.
+    mutable std::set<std::string, std::less<>> knownTemplates_, knownSprites_;
 };
 
 // Reads and parses a JSON file; on failure adds a problem naming the file

@@ -5,9 +5,13 @@
 
 namespace gb {
 
-Component::Component() { handle_ = HandleTable::instance().add(this); }
+Component::Component() {
+    handle_ = HandleTable::instance().add(this);
+}
 
-Component::~Component() { HandleTable::instance().remove(handle_); }
+Component::~Component() {
+    HandleTable::instance().remove(handle_);
+}
 
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;

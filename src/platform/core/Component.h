@@ -4,17 +4,16 @@
 // update (every frame), fixedUpdate (every physics step), lateUpdate (after
 // every frame), onDisable, onDestroy; physics calls the contact operations.
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "platform/core/Message.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Routine.h"
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gb {
 
@@ -96,6 +95,8 @@ private:
 #define GB_COMPONENT(Type)                                                                                   \
 public:                                                                                                      \
     static constexpr std::string_view kTypeName = #Type;                                                     \
-    std::string_view typeName() const override { return kTypeName; }
+    std::string_view typeName() const override {                                                             \
+        return kTypeName;                                                                                    \
+    }
 
 } // namespace gb

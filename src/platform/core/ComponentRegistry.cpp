@@ -24,7 +24,8 @@ ComponentRegistry::Factory ComponentRegistry::find(std::string_view name) const 
 
 std::vector<std::string> ComponentRegistry::names() const {
     std::vector<std::string> out;
-    for (const auto& [n, f] : entries_) out.push_back(n);
+    for (const auto& [n, f] : entries_)
+        out.push_back(n);
     return out;
 }
 

@@ -2,12 +2,12 @@
 // Component types by name, so scene files can name them. Each module
 // registers its types once at start-up (registerXxxComponents()).
 
+#include "platform/core/Component.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/Component.h"
 
 namespace gb {
 

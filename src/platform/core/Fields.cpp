@@ -1,8 +1,8 @@
 #include "platform/core/Fields.h"
 
-#include <cmath>
-
 #include "platform/core/World.h"
+
+#include <cmath>
 
 namespace gb {
 
@@ -12,9 +12,10 @@ Fields::Fields(const nlohmann::json& in, LoadContext& ctx, std::string jsonPath,
 Fields::Fields(nlohmann::json& out) : out_(&out) {}
 
 const nlohmann::json* Fields::take(std::string_view name) {
-    taken_.emplace_back(name);
-    auto it = in_->find(std::string(name));
-    return it == in_->end() ? nullptr : &*it;
+    auto it = in_->find(name);
+    if (it == in_->end()) return nullptr;
+    taken_.push_back(&*it);
+    return &*it;
 }
 
 void Fields::finish(std::initializer_list<std::string_view> alsoAllowed) {
@@ -22,8 +23,10 @@ void Fields::finish(std::initializer_list<std::string_view> alsoAllowed) {
     for (auto it = in_->begin(); it != in_->end(); ++it) {
         const std::string& key = it.key();
         bool known = false;
-        for (const auto& t : taken_) known |= t == key;
-        for (auto a : alsoAllowed) known |= a == key;
+        for (const nlohmann::json* t : taken_)
+            known |= t == &*it;
+        for (auto a : alsoAllowed)
+            known |= a == key;
         if (!known) ctx_->error(jsonPath_ + "/" + key, "unknown field");
     }
 }
@@ -109,7 +112,9 @@ void Fields::decode(const nlohmann::json& j, Vec3& v, const std::string& p) {
 }
 
 void Fields::decode(const nlohmann::json& j, Color32& v, const std::string& p) {
-    auto byte = [](const nlohmann::json& e) { return e.is_number_integer() && e.get<int>() >= 0 && e.get<int>() <= 255; };
+    auto byte = [](const nlohmann::json& e) {
+        return e.is_number_integer() && e.get<int>() >= 0 && e.get<int>() <= 255;
+    };
     if (j.is_array() && (j.size() == 3 || j.size() == 4) && byte(j[0]) && byte(j[1]) && byte(j[2]) &&
         (j.size() == 3 || byte(j[3]))) {
         v = {static_cast<std::uint8_t>(j[0].get<int>()), static_cast<std::uint8_t>(j[1].get<int>()),
@@ -119,8 +124,11 @@ void Fields::decode(const nlohmann::json& j, Color32& v, const std::string& p) {
     }
     if (j.is_string()) { // "RRGGBB" or "RRGGBBAA"
         const std::string s = j.get<std::string>();
-        if ((s.size() == 6 || s.size() == 8) && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
-            auto hex = [&](std::size_t i) { return static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)); };
+        if ((s.size() == 6 || s.size() == 8) &&
+            s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+            auto hex = [&](std::size_t i) {
+                return static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16));
+            };
             v = {hex(0), hex(2), hex(4), s.size() == 8 ? hex(6) : std::uint8_t{255}};
             return;
         }
@@ -173,8 +181,10 @@ GameObject* LoadContext::lookup(World& world, std::string_view path, GameObject*
     std::vector<GameObject*> queue(roots.begin(), roots.end());
     for (std::size_t i = 0; i < queue.size(); ++i) {
         GameObject* o = queue[i];
-        if (o->name() == first) return slash == std::string_view::npos ? o : o->findPath(path.substr(slash + 1));
-        for (const auto& ch : o->children()) queue.push_back(ch.get());
+        if (o->name() == first)
+            return slash == std::string_view::npos ? o : o->findPath(path.substr(slash + 1));
+        for (const auto& ch : o->children())
+            queue.push_back(ch.get());
     }
     return nullptr;
 }

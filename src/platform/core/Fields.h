@@ -12,21 +12,20 @@
 // (the T on the object at a path), TemplateRef and SpriteRef (names), and
 // nested records through record()/records().
 
-#include <functional>
-#include <initializer_list>
-#include <string>
-#include <string_view>
-#include <type_traits>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Message.h"
 #include "platform/core/ObjectRef.h"
+
+#include <functional>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace gb {
 
@@ -68,7 +67,7 @@ public:
         if (out_) {
             (*out_)[std::string(name)] = encode(value);
         } else if (const nlohmann::json* j = take(name)) {
-            decode(*j, value, jsonPath_ + "/" + std::string(name));
+            decode(*j, value, fieldPath(name));
         }
         return *this;
     }
@@ -81,7 +80,8 @@ public:
 
     // An enum written by name ("radial360"); an unknown name is a load problem.
     template <class E>
-    Fields& named(std::string_view name, E& value, std::initializer_list<std::pair<std::string_view, E>> names) {
+    Fields& named(std::string_view name, E& value,
+                  std::initializer_list<std::pair<std::string_view, E>> names) {
         if (out_) {
             nlohmann::json v = static_cast<int>(value);
             for (const auto& [n, e] : names)
@@ -95,7 +95,8 @@ public:
                         return *this;
                     }
             std::string known;
-            for (const auto& [n, e] : names) known += (known.empty() ? "" : ", ") + std::string(n);
+            for (const auto& [n, e] : names)
+                known += (known.empty() ? "" : ", ") + std::string(n);
             ctx_->error(jsonPath_ + "/" + std::string(name), "expected one of: " + known);
         }
         return *this;
@@ -141,8 +142,15 @@ public:
 
 private:
     const nlohmann::json* take(std::string_view name);
+    // The JSON path of a field, in a buffer reused from field to field (a
+    // template is read every time it is instantiated).
+    const std::string& fieldPath(std::string_view name) {
+        pathBuf_.assign(jsonPath_).append("/").append(name);
+        return pathBuf_;
+    }
 
-    template <class R, class F> void readRecord(const nlohmann::json& j, const std::string& p, R& value, F& visit) {
+    template <class R, class F>
+    void readRecord(const nlohmann::json& j, const std::string& p, R& value, F& visit) {
         if (!j.is_object()) {
             ctx_->error(p, "expected an object");
             return;
@@ -161,8 +169,12 @@ private:
     static nlohmann::json encode(Vec2 v) { return {encode(v.x), encode(v.y)}; }
     static nlohmann::json encode(Vec3 v) { return {encode(v.x), encode(v.y), encode(v.z)}; }
     static nlohmann::json encode(Color32 c) { return {c.r, c.g, c.b, c.a}; }
-    static nlohmann::json encode(const TemplateRef& t) { return t.name.empty() ? nlohmann::json() : nlohmann::json(t.name); }
-    static nlohmann::json encode(const SpriteRef& s) { return s.name.empty() ? nlohmann::json() : nlohmann::json(s.name); }
+    static nlohmann::json encode(const TemplateRef& t) {
+        return t.name.empty() ? nlohmann::json() : nlohmann::json(t.name);
+    }
+    static nlohmann::json encode(const SpriteRef& s) {
+        return s.name.empty() ? nlohmann::json() : nlohmann::json(s.name);
+    }
     static nlohmann::json encode(const ObjectRef& r);
     static nlohmann::json encode(const MessageArg& a);
     template <class T> static nlohmann::json encode(const ComponentRef<T>& r) {
@@ -171,7 +183,8 @@ private:
     }
     template <class T> static nlohmann::json encode(const std::vector<T>& v) {
         nlohmann::json a = nlohmann::json::array();
-        for (auto& e : v) a.push_back(encode(e));
+        for (auto& e : v)
+            a.push_back(encode(e));
         return a;
     }
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0> static nlohmann::json encode(E e) {
@@ -206,7 +219,8 @@ private:
     template <class T> void decode(const nlohmann::json& j, std::vector<T>& v, const std::string& p) {
         if (!j.is_array()) return ctx_->error(p, "expected an array");
         v.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) decode(j[i], v[i], p + "/" + std::to_string(i));
+        for (std::size_t i = 0; i < j.size(); ++i)
+            decode(j[i], v[i], p + "/" + std::to_string(i));
     }
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
     void decode(const nlohmann::json& j, E& e, const std::string& p) {
@@ -220,7 +234,8 @@ private:
     LoadContext* ctx_ = nullptr;
     GameObject* self_ = nullptr;
     std::string jsonPath_;
-    std::vector<std::string> taken_;
+    std::vector<const nlohmann::json*> taken_; // the values read, for finish()
+    std::string pathBuf_;
 };
 
 } // namespace gb

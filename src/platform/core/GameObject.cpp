@@ -1,8 +1,8 @@
 #include "platform/core/GameObject.h"
 
-#include <charconv>
-
 #include "platform/core/World.h"
+
+#include <charconv>
 
 namespace gb {
 
@@ -55,7 +55,8 @@ Vec3 GameObject::position() const {
     Vec2 p = localPos_.xy();
     if (parent_) {
         p = parent_->worldMatrix().apply(p);
-        for (const GameObject* q = parent_; q; q = q->parent_) z += q->localPos_.z;
+        for (const GameObject* q = parent_; q; q = q->parent_)
+            z += q->localPos_.z;
     }
     return {p, z};
 }
@@ -67,13 +68,15 @@ void GameObject::setPosition(Vec3 p) {
     }
     const Vec2 local = parent_->worldMatrix().inverse().apply(p.xy());
     float parentZ = 0;
-    for (const GameObject* q = parent_; q; q = q->parent_) parentZ += q->localPos_.z;
+    for (const GameObject* q = parent_; q; q = q->parent_)
+        parentZ += q->localPos_.z;
     localPos_ = {local, p.z - parentZ};
 }
 
 float GameObject::rotation() const {
     float r = localRot_;
-    for (const GameObject* q = parent_; q; q = q->parent_) r += q->localRot_;
+    for (const GameObject* q = parent_; q; q = q->parent_)
+        r += q->localRot_;
     return r;
 }
 
@@ -133,7 +136,8 @@ GameObject* GameObject::findDescendant(std::string_view name) const {
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const GameObject* o = queue[i];
         if (o->name_ == name && !o->pendingDestroy_) return const_cast<GameObject*>(o);
-        for (const auto& ch : o->children_) queue.push_back(ch.get());
+        for (const auto& ch : o->children_)
+            queue.push_back(ch.get());
     }
     return nullptr;
 }
@@ -186,7 +190,8 @@ bool GameObject::sendMessage(std::string_view message, const MessageArg& arg) {
 
 void GameObject::collectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
-    for (const auto& ch : children_) ch->collectSubtree(out);
+    for (const auto& ch : children_)
+        ch->collectSubtree(out);
 }
 
 } // namespace gb

@@ -3,15 +3,15 @@
 // components. Objects are owned by their parent (or by the world for top-level
 // objects); everybody else holds an ObjectRef.
 
+#include "platform/core/Math.h"
+#include "platform/core/Message.h"
+#include "platform/core/ObjectRef.h"
+
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/Math.h"
-#include "platform/core/Message.h"
-#include "platform/core/ObjectRef.h"
 
 namespace gb {
 

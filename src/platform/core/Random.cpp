@@ -51,7 +51,9 @@ std::uint64_t below(std::uint64_t n) {
 
 } // namespace
 
-void seed(std::uint64_t s) { gen().seed(s); }
+void seed(std::uint64_t s) {
+    gen().seed(s);
+}
 
 int range(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -64,7 +66,9 @@ float rangeFloat(float lo, float hi) {
     return static_cast<float>(lo + (hi - lo) * unit);
 }
 
-bool chance(int percent) { return range(0, 99) < percent; }
+bool chance(int percent) {
+    return range(0, 99) < percent;
+}
 
 Vec3 insideUnitSphere() {
     for (;;) {

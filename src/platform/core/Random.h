@@ -2,9 +2,9 @@
 // The game's one random generator. Seeded once at start (--seed N), so a
 // headless run with the same seed replays exactly.
 
-#include <cstdint>
-
 #include "platform/core/Math.h"
+
+#include <cstdint>
 
 namespace gb::random {
 

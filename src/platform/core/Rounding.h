@@ -14,6 +14,8 @@ inline int roundHalfEven(double v) {
 
 // Single-precision variant: the value is first held as a float, as the
 // rules compute several numbers in single precision.
-inline int roundHalfEvenF(float v) { return roundHalfEven(static_cast<double>(v)); }
+inline int roundHalfEvenF(float v) {
+    return roundHalfEven(static_cast<double>(v));
+}
 
 } // namespace gb

@@ -1,10 +1,10 @@
 #include "platform/core/Routine.h"
 
+#include "platform/core/RoutineScheduler.h"
+
 #include <array>
 #include <new>
 #include <vector>
-
-#include "platform/core/RoutineScheduler.h"
 
 namespace gb {
 namespace {
@@ -17,7 +17,8 @@ struct FramePool {
     std::array<std::vector<void*>, kClasses> free;
     ~FramePool() {
         for (auto& list : free)
-            for (void* p : list) ::operator delete(p);
+            for (void* p : list)
+                ::operator delete(p);
     }
 };
 
@@ -37,7 +38,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
         list.pop_back();
         return p;
     }
-    return ::operator new(cls * kClass);
+    return ::operator new(cls* kClass);
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {

@@ -100,8 +100,14 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter wait(float seconds) { return {WaitKind::GameTime, seconds}; }
-inline WaitAwaiter waitRealtime(float seconds) { return {WaitKind::RealTime, seconds}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0}; }
+inline WaitAwaiter wait(float seconds) {
+    return {WaitKind::GameTime, seconds};
+}
+inline WaitAwaiter waitRealtime(float seconds) {
+    return {WaitKind::RealTime, seconds};
+}
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::NextFrame, 0};
+}
 
 } // namespace gb

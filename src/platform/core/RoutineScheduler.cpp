@@ -1,8 +1,8 @@
 #include "platform/core/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include "platform/core/Component.h"
+
+#include <algorithm>
 
 namespace gb {
 namespace {
@@ -98,7 +98,8 @@ void RoutineScheduler::stopOwnedBy(HandleId owner) {
 }
 
 void RoutineScheduler::invoke(Component& c, std::string_view message, float delay) {
-    timers_.push_back(Timer{c.handle(), &c, std::string(message), time_.time + delay, time_.frameCount, false});
+    timers_.push_back(
+        Timer{c.handle(), &c, std::string(message), time_.time + delay, time_.frameCount, false});
 }
 
 void RoutineScheduler::cancelInvoke(HandleId owner, std::string_view message) {
@@ -108,7 +109,9 @@ void RoutineScheduler::cancelInvoke(HandleId owner, std::string_view message) {
         if (t.owner == owner && (message.empty() || t.message == message)) t.cancelled = true;
 }
 
-void RoutineScheduler::cancelAllOwnedBy(HandleId owner) { cancelInvoke(owner, {}); }
+void RoutineScheduler::cancelAllOwnedBy(HandleId owner) {
+    cancelInvoke(owner, {});
+}
 
 void RoutineScheduler::tick() {
     const std::int64_t frame = time_.frameCount;
@@ -119,10 +122,18 @@ void RoutineScheduler::tick() {
         if (!s.root || s.running || s.suspendedFrame >= frame) continue;
         bool due = false;
         switch (s.wait) {
-        case WaitKind::GameTime: due = time_.time + kTimeEpsilon >= s.until; break;
-        case WaitKind::RealTime: due = time_.unscaledTime + kTimeEpsilon >= s.until; break;
-        case WaitKind::NextFrame: due = true; break;
-        case WaitKind::None: due = true; break;
+        case WaitKind::GameTime:
+            due = time_.time + kTimeEpsilon >= s.until;
+            break;
+        case WaitKind::RealTime:
+            due = time_.unscaledTime + kTimeEpsilon >= s.until;
+            break;
+        case WaitKind::NextFrame:
+            due = true;
+            break;
+        case WaitKind::None:
+            due = true;
+            break;
         }
         if (!due) continue;
         s.running = true;
@@ -136,14 +147,29 @@ void RoutineScheduler::tick() {
 
     // Delayed calls that are due, in the order they were made. A call made
     // this frame waits at least until the next one.
+    // (Split and sorted by hand: the standard stable algorithms take a
+    // buffer from the heap every frame.)
     dueTimers_.clear();
-    auto it = std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) {
-        return !(t.cancelled || (t.frameSet < frame && time_.time + kTimeEpsilon >= t.due));
-    });
-    std::move(it, timers_.end(), std::back_inserter(dueTimers_));
-    timers_.erase(it, timers_.end());
-    std::stable_sort(dueTimers_.begin(), dueTimers_.end(),
-                     [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < timers_.size(); ++k) {
+        Timer& t = timers_[k];
+        if (t.cancelled || (t.frameSet < frame && time_.time + kTimeEpsilon >= t.due)) {
+            dueTimers_.push_back(std::move(t));
+        } else {
+            if (kept != k) timers_[kept] = std::move(t);
+            ++kept;
+        }
+    }
+    timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(kept), timers_.end());
+    // Insertion sort by due time; equal times keep the order they were made in.
+    for (std::size_t k = 1; k < dueTimers_.size(); ++k) {
+        if (!(dueTimers_[k].due < dueTimers_[k - 1].due)) continue;
+        Timer t = std::move(dueTimers_[k]);
+        std::size_t j = k;
+        for (; j > 0 && t.due < dueTimers_[j - 1].due; --j)
+            dueTimers_[j] = std::move(dueTimers_[j - 1]);
+        dueTimers_[j] = std::move(t);
+    }
     for (std::size_t k = 0; k < dueTimers_.size(); ++k) {
         Timer& t = dueTimers_[k];
         if (t.cancelled) continue;

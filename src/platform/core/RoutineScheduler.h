@@ -1,15 +1,15 @@
 #pragma once
 // Runs the timed routines and the delayed calls of one world.
 
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/ObjectRef.h"
-#include "platform/core/Routine.h"
-#include "platform/core/Time.h"
 
 namespace gb {
 

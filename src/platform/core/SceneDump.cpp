@@ -1,11 +1,10 @@
 #include "platform/core/SceneDump.h"
 
-#include <charconv>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Fields.h"
 #include "platform/core/World.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace gb {
 namespace {

@@ -1,12 +1,12 @@
 #include "platform/core/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/AssetRefs.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+
+#include <nlohmann/json.hpp>
 
 namespace gb {
 namespace {
@@ -22,7 +22,8 @@ bool readVec3(const nlohmann::json& j, Vec3& out) {
 }
 
 // Name, transform and flags shared by plain nodes and template instances.
-void applyCommon(const nlohmann::json& node, const std::string& p, GameObject& o, LoadContext& ctx, World& world) {
+void applyCommon(const nlohmann::json& node, const std::string& p, GameObject& o, LoadContext& ctx,
+                 World& world) {
     if (auto it = node.find("name"); it != node.end()) {
         if (it->is_string())
             o.setName(it->get<std::string>());
@@ -68,12 +69,17 @@ void applyCommon(const nlohmann::json& node, const std::string& p, GameObject& o
         else
             ctx.error(p + "/active", "expected true or false");
     }
-    if (auto it = node.find("keepAlive"); it != node.end() && it->is_boolean()) o.setKeepAlive(it->get<bool>());
+    if (auto it = node.find("keepAlive"); it != node.end() && it->is_boolean())
+        o.setKeepAlive(it->get<bool>());
 }
 } // namespace
 
-void setCurrentSceneLoader(SceneLoader* l) { g_loader = l; }
-SceneLoader* currentSceneLoader() { return g_loader; }
+void setCurrentSceneLoader(SceneLoader* l) {
+    g_loader = l;
+}
+SceneLoader* currentSceneLoader() {
+    return g_loader;
+}
 
 GameObject* instantiate(const TemplateRef& t, Vec3 position, GameObject* parent) {
     if (!g_loader || !t) return nullptr;
@@ -98,9 +104,11 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
         }
         applyCommon(node, p, *o, ctx, world_);
         for (auto it = node.begin(); it != node.end(); ++it) {
-            static const char* allowed[] = {"template", "name", "tag", "layer", "pos", "rot", "scale", "active", "keepAlive"};
+            static const char* allowed[] = {"template", "name",  "tag",    "layer",    "pos",
+                                            "rot",      "scale", "active", "keepAlive"};
             bool ok = false;
-            for (const char* a : allowed) ok |= it.key() == a;
+            for (const char* a : allowed)
+                ok |= it.key() == a;
             if (!ok) ctx.error(p + "/" + it.key(), "unknown key for a template instance");
         }
         return o;
@@ -131,7 +139,8 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
                 Fields f(c, ctx, cp, *o);
                 comp->fields(f);
                 f.finish({"type", "enabled"});
-                if (auto en = c.find("enabled"); en != c.end() && en->is_boolean()) comp->setEnabled(en->get<bool>());
+                if (auto en = c.find("enabled"); en != c.end() && en->is_boolean())
+                    comp->setEnabled(en->get<bool>());
                 o->addComponent(std::move(comp));
             }
         }
@@ -145,18 +154,21 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
         }
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
-        static const char* allowed[] = {"name", "tag", "layer", "pos", "rot", "scale", "active", "keepAlive", "components", "children"};
+        static const char* allowed[] = {"name",  "tag",    "layer",     "pos",        "rot",
+                                        "scale", "active", "keepAlive", "components", "children"};
         bool ok = false;
-        for (const char* a : allowed) ok |= it.key() == a;
+        for (const char* a : allowed)
+            ok |= it.key() == a;
         if (!ok) ctx.error(p + "/" + it.key(), "unknown key");
     }
     return o;
 }
 
-GameObject* SceneLoader::buildTemplate(std::string_view name, GameObject* parent, std::vector<LoadProblem>& problems,
-                                       int depth) {
+GameObject* SceneLoader::buildTemplate(std::string_view name, GameObject* parent,
+                                       std::vector<LoadProblem>& problems, int depth) {
     if (depth > kMaxDepth) {
-        problems.push_back({"templates/" + std::string(name) + ".json", "", "templates nest too deep (a cycle?)"});
+        problems.push_back(
+            {"templates/" + std::string(name) + ".json", "", "templates nest too deep (a cycle?)"});
         return nullptr;
     }
     const nlohmann::json* j = assets_.templateJson(name, problems);
@@ -186,7 +198,8 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
     }
     world_.endBatch();
     if (!problems)
-        for (const auto& pr : local) logError(pr.format());
+        for (const auto& pr : local)
+            logError(pr.format());
     return root;
 }
 
@@ -211,7 +224,8 @@ bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>
     ctx.resolve(world_);
     world_.endBatch();
     bool hasErrors = false;
-    for (std::size_t i = before; i < problems.size(); ++i) hasErrors |= !problems[i].warning;
+    for (std::size_t i = before; i < problems.size(); ++i)
+        hasErrors |= !problems[i].warning;
     return !hasErrors;
 }
 

@@ -14,13 +14,12 @@
 // same file (breadth first) then child "b"; "./a" starts at the field's own
 // object; "/a/b" searches the whole world; "." is the object itself.
 
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/core/Assets.h"
 #include "platform/core/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+#include <vector>
 
 namespace gb {
 

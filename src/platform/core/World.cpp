@@ -1,8 +1,8 @@
 #include "platform/core/World.h"
 
-#include <algorithm>
-
 #include "platform/core/Log.h"
+
+#include <algorithm>
 
 namespace gb {
 namespace {
@@ -31,14 +31,19 @@ World::~World() {
         c->onDestroy();
     }
     for (auto& r : roots_)
-        for (auto& [type, sys] : systems_) sys->objectDestroyed(*r);
+        for (auto& [type, sys] : systems_)
+            sys->objectDestroyed(*r);
     roots_.clear();
     systems_.clear();
     if (g_current == this) g_current = previous_;
 }
 
-World& World::current() { return *g_current; }
-bool World::hasCurrent() { return g_current != nullptr; }
+World& World::current() {
+    return *g_current;
+}
+bool World::hasCurrent() {
+    return g_current != nullptr;
+}
 
 GameObject* World::createObject(std::string name, GameObject* parent) {
     ++objectsCreated_;
@@ -53,7 +58,9 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     return raw;
 }
 
-void World::adoptRoot(std::unique_ptr<GameObject> o) { roots_.push_back(std::move(o)); }
+void World::adoptRoot(std::unique_ptr<GameObject> o) {
+    roots_.push_back(std::move(o));
+}
 
 std::unique_ptr<GameObject> World::releaseRoot(GameObject* o) {
     for (auto it = roots_.begin(); it != roots_.end(); ++it)
@@ -116,19 +123,12 @@ void World::destroy(GameObject* o, float delay) {
 }
 
 GameObject* World::find(std::string_view name) const {
-    std::vector<const GameObject*> queue;
-    for (const auto& r : roots_) queue.push_back(r.get());
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const GameObject* o = queue[i];
-        if (!o->activeSelf_ || o->pendingDestroy_) continue;
-        if (o->name_ == name) return const_cast<GameObject*>(o);
-        for (const auto& ch : o->children_) queue.push_back(ch.get());
-    }
-    return nullptr;
+    return const_cast<GameObject*>(searchBreadthFirst([&](const GameObject& o) { return o.name_ == name; }));
 }
 
 GameObject* World::findPath(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     const auto slash = path.find('/');
     GameObject* first = find(path.substr(0, slash));
     if (!first || slash == std::string_view::npos) return first;
@@ -136,26 +136,14 @@ GameObject* World::findPath(std::string_view path) const {
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-    std::vector<const GameObject*> queue;
-    for (const auto& r : roots_) queue.push_back(r.get());
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const GameObject* o = queue[i];
-        if (!o->activeSelf_ || o->pendingDestroy_) continue;
-        if (o->tag_ == tag) return const_cast<GameObject*>(o);
-        for (const auto& ch : o->children_) queue.push_back(ch.get());
-    }
-    return nullptr;
+    return const_cast<GameObject*>(searchBreadthFirst([&](const GameObject& o) { return o.tag_ == tag; }));
 }
 
 void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    std::vector<const GameObject*> queue;
-    for (const auto& r : roots_) queue.push_back(r.get());
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const GameObject* o = queue[i];
-        if (!o->activeSelf_ || o->pendingDestroy_) continue;
-        if (o->tag_ == tag) out.push_back(const_cast<GameObject*>(o));
-        for (const auto& ch : o->children_) queue.push_back(ch.get());
-    }
+    searchBreadthFirst([&](const GameObject& o) {
+        if (o.tag_ == tag) out.push_back(const_cast<GameObject*>(&o));
+        return false;
+    });
 }
 
 template <class F> void World::forEachActive(F&& f) {
@@ -198,13 +186,15 @@ void World::tick() {
         time_.inFixedStep = true;
         time_.deltaTime = GameTime::kFixedStep;
         forEachActive([](Component& c) { c.fixedUpdate(); });
-        for (auto& [type, sys] : systems_) sys->fixedStep(GameTime::kFixedStep);
+        for (auto& [type, sys] : systems_)
+            sys->fixedStep(GameTime::kFixedStep);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
         runStarts();
     }
 
-    for (auto& [type, sys] : systems_) sys->beforeUpdate();
+    for (auto& [type, sys] : systems_)
+        sys->beforeUpdate();
     forEachActive([](Component& c) { c.update(); });
     scheduler_.tick();
 
@@ -218,9 +208,11 @@ void World::tick() {
         }
     }
 
-    for (auto& [type, sys] : systems_) sys->afterUpdate();
+    for (auto& [type, sys] : systems_)
+        sys->afterUpdate();
     forEachActive([](Component& c) { c.lateUpdate(); });
-    for (auto& [type, sys] : systems_) sys->afterLateUpdate();
+    for (auto& [type, sys] : systems_)
+        sys->afterLateUpdate();
 
     cleanupDestroyed();
 
@@ -238,7 +230,8 @@ void World::tick() {
 }
 
 void World::destroyNow(GameObject& o) {
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> subtree = std::move(destroySubtree_);
+    subtree.clear();
     o.collectSubtree(subtree);
     for (GameObject* g : subtree) {
         g->pendingDestroy_ = true;
@@ -257,38 +250,49 @@ void World::destroyNow(GameObject& o) {
             c->onDestroy();
         }
     for (GameObject* g : subtree)
-        for (auto& [type, sys] : systems_) sys->objectDestroyed(*g);
+        for (auto& [type, sys] : systems_)
+            sys->objectDestroyed(*g);
     destroyedSomething_ = true;
+    subtree.clear();
+    destroySubtree_ = std::move(subtree);
 }
 
 void World::cleanupDestroyed() {
     // Destroying can queue more destroys (onDestroy removing others): loop.
+    std::vector<GameObject*> queue = std::move(destroyBatch_);
+    std::vector<GameObject*> tops = std::move(destroyTops_);
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> queue;
+        queue.clear();
         queue.swap(destroyQueue_);
         auto topMost = [](GameObject* o) {
             for (GameObject* p = o->parent_; p; p = p->parent_)
                 if (p->pendingDestroy_) return false;
             return true;
         };
-        std::vector<GameObject*> tops;
+        tops.clear();
         for (GameObject* o : queue)
             if (topMost(o)) tops.push_back(o);
-        for (GameObject* o : tops) destroyNow(*o);
+        for (GameObject* o : tops)
+            destroyNow(*o);
 
-        // Drop the component entries before the memory goes.
-        auto alive = [](Component* c) { return !c->destroyed_; };
-        components_.erase(std::stable_partition(components_.begin(), components_.end(), alive),
-                          components_.end());
-        pendingStart_.erase(std::stable_partition(pendingStart_.begin(), pendingStart_.end(), alive),
+        // Drop the component entries before the memory goes (remove_if
+        // keeps the order of the rest and needs no buffer).
+        auto gone = [](Component* c) { return c->destroyed_; };
+        components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
                             pendingStart_.end());
 
         for (GameObject* o : tops) {
             auto& owner = o->parent_ ? o->parent_->children_ : roots_;
-            owner.erase(std::remove_if(owner.begin(), owner.end(), [o](const auto& p) { return p.get() == o; }),
-                        owner.end());
+            owner.erase(
+                std::remove_if(owner.begin(), owner.end(), [o](const auto& p) { return p.get() == o; }),
+                owner.end());
         }
     }
+    queue.clear();
+    tops.clear();
+    destroyBatch_ = std::move(queue);
+    destroyTops_ = std::move(tops);
     destroyedSomething_ = false;
 }
 
@@ -305,7 +309,8 @@ void World::loadScene(std::string scene, bool async) {
 }
 
 void World::unloadScene() {
-    for (auto& [type, sys] : systems_) sys->beforeSceneUnload();
+    for (auto& [type, sys] : systems_)
+        sys->beforeSceneUnload();
     for (const auto& r : roots_)
         if (!r->keepAlive_ && !r->pendingDestroy_) destroy(r.get());
     cleanupDestroyed();
@@ -319,7 +324,8 @@ bool World::loadSceneNow(const std::string& scene) {
     bool ok = true;
     if (sceneBuilder_) ok = sceneBuilder_(*this, scene);
     if (!ok) logError("could not load scene " + scene);
-    for (auto& [type, sys] : systems_) sys->afterSceneLoad();
+    for (auto& [type, sys] : systems_)
+        sys->afterSceneLoad();
     return ok;
 }
 

@@ -3,6 +3,11 @@
 // scheduler, the engine systems (physics, tweens, drawing...) and scene loads.
 // One world runs at a time; World::current() reaches it.
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Time.h"
+
 #include <functional>
 #include <memory>
 #include <span>
@@ -11,21 +16,16 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
-#include "platform/core/RoutineScheduler.h"
-#include "platform/core/Time.h"
-
 namespace gb {
 
 // An engine subsystem stepped by the world at fixed points of each frame.
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
-    virtual void fixedStep(float /*dt*/) {}   // after every component's fixedUpdate
-    virtual void beforeUpdate() {}            // input, pointer events
-    virtual void afterUpdate() {}             // tweens, animation, particles
-    virtual void afterLateUpdate() {}         // camera
+    virtual void fixedStep(float /*dt*/) {} // after every component's fixedUpdate
+    virtual void beforeUpdate() {}          // input, pointer events
+    virtual void afterUpdate() {}           // tweens, animation, particles
+    virtual void afterLateUpdate() {}       // camera
     virtual void beforeSceneUnload() {}
     virtual void afterSceneLoad() {}
     // The world is about to destroy this object (and then its children).
@@ -115,6 +115,10 @@ private:
     void destroyNow(GameObject& o);
     void unloadScene();
     template <class F> void forEachActive(F&& f);
+    // Breadth first over active, live objects (an inactive object hides its
+    // children) until `match` says yes; reuses one queue, so searching every
+    // frame costs no allocation.
+    template <class F> const GameObject* searchBreadthFirst(F&& match) const;
 
     GameTime time_;
     RoutineScheduler scheduler_{time_};
@@ -127,6 +131,10 @@ private:
     std::vector<Component*> startsRunning_;
     int batchDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
+    // Scratch buffers kept between frames (taken while in use, so a nested
+    // call simply starts with an empty one).
+    mutable std::vector<const GameObject*> searchQueue_;
+    std::vector<GameObject*> destroyBatch_, destroyTops_, destroySubtree_;
     struct DelayedDestroy {
         ObjectRef object;
         double due;
@@ -146,27 +154,38 @@ private:
     World* previous_ = nullptr;
 };
 
-template <class T> T* World::findObjectOfType() const {
-    std::vector<const GameObject*> queue;
-    for (const auto& r : roots_) queue.push_back(r.get());
+template <class F> const GameObject* World::searchBreadthFirst(F&& match) const {
+    std::vector<const GameObject*> queue = std::move(searchQueue_);
+    queue.clear();
+    for (const auto& r : roots_)
+        queue.push_back(r.get());
+    const GameObject* found = nullptr;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const GameObject* o = queue[i];
         if (!o->activeSelf() || o->pendingDestroy()) continue;
-        if (auto* t = o->getComponent<T>()) return t;
-        for (const auto& ch : o->children()) queue.push_back(ch.get());
+        if (match(*o)) {
+            found = o;
+            break;
+        }
+        for (const auto& ch : o->children())
+            queue.push_back(ch.get());
     }
-    return nullptr;
+    queue.clear();
+    searchQueue_ = std::move(queue);
+    return found;
+}
+
+template <class T> T* World::findObjectOfType() const {
+    T* found = nullptr;
+    searchBreadthFirst([&](const GameObject& o) { return (found = o.getComponent<T>()) != nullptr; });
+    return found;
 }
 
 template <class T> void World::findObjectsOfType(std::vector<T*>& out) const {
-    std::vector<const GameObject*> queue;
-    for (const auto& r : roots_) queue.push_back(r.get());
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const GameObject* o = queue[i];
-        if (!o->activeSelf() || o->pendingDestroy()) continue;
-        o->getComponents<T>(out);
-        for (const auto& ch : o->children()) queue.push_back(ch.get());
-    }
+    searchBreadthFirst([&](const GameObject& o) {
+        o.getComponents<T>(out);
+        return false;
+    });
 }
 
 template <class S> S* World::addSystem(std::unique_ptr<S> s) {
@@ -182,7 +201,11 @@ template <class S> S* World::system() const {
 }
 
 // The world of the running game, for game code.
-inline World& world() { return World::current(); }
-inline const GameTime& gameTime() { return World::current().time(); }
+inline World& world() {
+    return World::current();
+}
+inline const GameTime& gameTime() {
+    return World::current().time();
+}
 
 } // namespace gb

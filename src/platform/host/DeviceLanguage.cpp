@@ -1,8 +1,7 @@
 #include "platform/host/DeviceLanguage.h"
 
-#include <cctype>
-
 #include <SDL.h>
+#include <cctype>
 
 namespace gb {
 namespace {
@@ -24,7 +23,8 @@ std::string systemLanguage() {
         if (locales[0].language) code = locales[0].language;
         SDL_free(locales);
     }
-    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : code)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return code;
 }
 

@@ -1,22 +1,27 @@
 #include "platform/physics/Physics.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <box2d/box2d.h>
-#include <nlohmann/json.hpp>
-
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 namespace gb {
 namespace {
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 fromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
-PhysicsSystem* systemOf(const Component& c) { return PhysicsSystem::of(c.gameObject().world()); }
+PhysicsSystem* systemOf(const Component& c) {
+    return PhysicsSystem::of(c.gameObject().world());
+}
 
 struct ContactEvent {
     Collider2D* a;
@@ -45,7 +50,9 @@ struct PhysicsSystem::Impl : b2ContactListener {
         b2.SetAllowSleeping(false); // re-enabled hit boxes must always meet sleeping victims
     }
 
-    static Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+    static Collider2D* colliderOf(b2Fixture* f) {
+        return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+    }
 
     void queue(b2Contact* c, bool begin) {
         Collider2D* a = colliderOf(c->GetFixtureA());
@@ -80,7 +87,9 @@ void Rigidbody2D::onDisable() {
     if (auto* s = systemOf(*this)) s->removeBody(*this);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{}; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{};
+}
 void Rigidbody2D::setVelocity(Vec2 v) {
     if (body_) body_->SetLinearVelocity(toB2(v));
 }
@@ -96,7 +105,9 @@ void Rigidbody2D::wakeUp() {
 
 // ---- Colliders -------------------------------------------------------------
 
-void Collider2D::commonFields(Fields& f) { f("isTrigger", isTrigger)("offset", offset); }
+void Collider2D::commonFields(Fields& f) {
+    f("isTrigger", isTrigger)("offset", offset);
+}
 
 void Collider2D::onEnable() {
     if (auto* s = systemOf(*this)) s->addCollider(*this);
@@ -117,7 +128,8 @@ void BoxCollider2D::fields(Fields& f) {
 
 void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const {
     const Vec2 h = size * 0.5f;
-    points = {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y}, offset + Vec2{-h.x, h.y}};
+    points = {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y},
+              offset + Vec2{-h.x, h.y}};
     radius = 0;
 }
 
@@ -140,8 +152,12 @@ PhysicsSystem::~PhysicsSystem() {
     impl_->b2.SetContactListener(nullptr);
 }
 
-void PhysicsSystem::setGravity(Vec2 g) { impl_->b2.SetGravity(toB2(g)); }
-Vec2 PhysicsSystem::gravity() const { return fromB2(impl_->b2.GetGravity()); }
+void PhysicsSystem::setGravity(Vec2 g) {
+    impl_->b2.SetGravity(toB2(g));
+}
+Vec2 PhysicsSystem::gravity() const {
+    return fromB2(impl_->b2.GetGravity());
+}
 
 void PhysicsSystem::setIgnore(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= Layers::kMax || b >= Layers::kMax) return;
@@ -155,7 +171,9 @@ void PhysicsSystem::setIgnore(int a, int b, bool ignore) {
     }
 }
 
-bool PhysicsSystem::collides(int a, int b) const { return (impl_->masks[a] >> b) & 1u; }
+bool PhysicsSystem::collides(int a, int b) const {
+    return (impl_->masks[a] >> b) & 1u;
+}
 
 bool PhysicsSystem::configure(const nlohmann::json& j, std::string& error) {
     Layers& layers = impl_->world.layers();
@@ -203,7 +221,9 @@ bool PhysicsSystem::configure(const nlohmann::json& j, std::string& error) {
     return true;
 }
 
-std::size_t PhysicsSystem::bodyCount() const { return static_cast<std::size_t>(impl_->b2.GetBodyCount()); }
+std::size_t PhysicsSystem::bodyCount() const {
+    return static_cast<std::size_t>(impl_->b2.GetBodyCount());
+}
 
 void PhysicsSystem::addBody(Rigidbody2D& rb) {
     if (rb.body_) return;
@@ -270,7 +290,8 @@ void PhysicsSystem::removeCollider(Collider2D& c) {
     // End contacts reported by the fixture's removal must not reach a collider
     // that is being disabled or destroyed: drop them.
     auto& e = impl_->events;
-    e.erase(std::remove_if(e.begin(), e.end(), [&](const ContactEvent& ev) { return !ev.begin && (ev.a == &c || ev.b == &c); }),
+    e.erase(std::remove_if(e.begin(), e.end(),
+                           [&](const ContactEvent& ev) { return !ev.begin && (ev.a == &c || ev.b == &c); }),
             e.end());
 }
 
@@ -290,15 +311,24 @@ void shapeInBody(const Collider2D& c, const GameObject& bodyObj, const std::vect
     const Affine2 bodyFrame = Affine2::trs(bp.xy(), bodyObj.rotation(), {1, 1});
     const Affine2 rel = bodyFrame.inverse() * c.gameObject().worldMatrix();
     out.clear();
-    for (Vec2 p : local) out.push_back(rel.apply(p));
+    for (Vec2 p : local)
+        out.push_back(rel.apply(p));
     const Vec2 sx = rel.applyVector({1, 0});
     const Vec2 sy = rel.applyVector({0, 1});
     outRadius = radius * std::max(std::sqrt(sx.x * sx.x + sx.y * sx.y), std::sqrt(sy.x * sy.x + sy.y * sy.y));
-    key = {rel.a, rel.b, rel.c, rel.d, rel.tx, rel.ty, outRadius, local.empty() ? 0.f : local[0].x,
+    key = {rel.a,
+           rel.b,
+           rel.c,
+           rel.d,
+           rel.tx,
+           rel.ty,
+           outRadius,
+           local.empty() ? 0.f : local[0].x,
            local.size() > 2 ? local[2].y : radius};
 }
 
-void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly, b2CircleShape& circle, bool& isCircle) {
+void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly, b2CircleShape& circle,
+               bool& isCircle) {
     if (pts.size() == 1) {
         isCircle = true;
         circle.m_p = toB2(pts[0]);
@@ -307,7 +337,8 @@ void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly,
     }
     isCircle = false;
     b2Vec2 v[4];
-    for (int i = 0; i < 4; ++i) v[i] = toB2(pts[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        v[i] = toB2(pts[static_cast<std::size_t>(i)]);
     // A mirrored box winds the other way; Box2D wants counter-clockwise.
     const float cross = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[1].y - v[0].y) * (v[2].x - v[0].x);
     if (cross < 0) {
@@ -386,7 +417,8 @@ void PhysicsSystem::fixedStep(float dt) {
         const GameObject& frameObj = rb ? rb->gameObject() : self;
         shapeInBody(*c, frameObj, local, radius, m.scratch, r, key);
         const std::uint32_t category = m.categoryOf(*c);
-        const std::uint32_t mask = m.masks[static_cast<std::size_t>(std::clamp(self.layer(), 0, Layers::kMax - 1))];
+        const std::uint32_t mask =
+            m.masks[static_cast<std::size_t>(std::clamp(self.layer(), 0, Layers::kMax - 1))];
 
         b2PolygonShape poly;
         b2CircleShape circle;
@@ -522,7 +554,8 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2&, float fraction) override {
             if (!(f->GetFilterData().categoryBits & mask)) return -1;
             // Box2D reports in no set order: keep the nearest.
-            if (!hit.collider || fraction < hit.fraction) hit = {Impl::colliderOf(f), fromB2(point), fraction};
+            if (!hit.collider || fraction < hit.fraction)
+                hit = {Impl::colliderOf(f), fromB2(point), fraction};
             return fraction;
         }
     } ray;

@@ -7,15 +7,15 @@
 // objects after each step. Layers filter contacts (a matrix in data) and
 // the line and circle queries.
 
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/World.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/World.h"
 
 class b2Body;
 class b2Fixture;
@@ -134,7 +134,8 @@ public:
     RaycastHit2D linecast(Vec2 from, Vec2 to, std::uint32_t layerMask) const;
     // The first collider on `layerMask` overlapping the circle.
     Collider2D* overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask) const;
-    void overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask, std::vector<Collider2D*>& out) const;
+    void overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask,
+                          std::vector<Collider2D*>& out) const;
 
     void fixedStep(float dt) override;
     void objectDestroyed(GameObject& o) override;

@@ -3,7 +3,18 @@
 
 namespace gb {
 
-enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutCubic, OutBounce, OutExpo, OutCirc, InSine, OutBack };
+enum class Ease {
+    Linear,
+    OutQuad,
+    InQuad,
+    InOutQuad,
+    OutCubic,
+    OutBounce,
+    OutExpo,
+    OutCirc,
+    InSine,
+    OutBack
+};
 
 float applyEase(Ease e, float t);
 

@@ -36,13 +36,26 @@ TweenHandle TweenSystem::make(GameObject& target, Property p, Vec3 from, Vec3 to
 TweenHandle TweenSystem::add(GameObject& o, Property p, Vec3 to, float duration) {
     Vec3 from{};
     switch (p) {
-    case Property::Position: from = o.position(); break;
-    case Property::X: from = {o.position().x, 0, 0}; break;
-    case Property::Y: from = {o.position().y, 0, 0}; break;
-    case Property::LocalX: from = {o.localPosition().x, 0, 0}; break;
-    case Property::LocalY: from = {o.localPosition().y, 0, 0}; break;
-    case Property::Scale: from = o.localScale(); break;
-    case Property::Value: break;
+    case Property::Position:
+        from = o.position();
+        break;
+    case Property::X:
+        from = {o.position().x, 0, 0};
+        break;
+    case Property::Y:
+        from = {o.position().y, 0, 0};
+        break;
+    case Property::LocalX:
+        from = {o.localPosition().x, 0, 0};
+        break;
+    case Property::LocalY:
+        from = {o.localPosition().y, 0, 0};
+        break;
+    case Property::Scale:
+        from = o.localScale();
+        break;
+    case Property::Value:
+        break;
     }
     return make(o, p, from, to, duration);
 }
@@ -78,7 +91,9 @@ void TweenSystem::applyAt(Tween& t, float k) {
     const float e = applyEase(t.ease, k);
     const Vec3 v = t.from + (t.to - t.from) * e;
     switch (t.prop) {
-    case Property::Position: o->setPosition(v); break;
+    case Property::Position:
+        o->setPosition(v);
+        break;
     case Property::X: {
         Vec3 p = o->position();
         p.x = v.x;
@@ -103,7 +118,9 @@ void TweenSystem::applyAt(Tween& t, float k) {
         o->setLocalPosition(p);
         break;
     }
-    case Property::Scale: o->setLocalScale(v); break;
+    case Property::Scale:
+        o->setLocalScale(v);
+        break;
     case Property::Value:
         if (t.apply) t.apply(v.x);
         break;
@@ -168,22 +185,34 @@ void TweenHandle::resume() {
 void TweenHandle::kill() {
     if (sys_ && sys_->get(index_, gen_)) sys_->release(index_);
 }
-bool TweenHandle::active() const { return sys_ && const_cast<TweenSystem*>(sys_)->get(index_, gen_); }
+bool TweenHandle::active() const {
+    return sys_ && const_cast<TweenSystem*>(sys_)->get(index_, gen_);
+}
 
 namespace tween {
 namespace {
-TweenSystem& sys(GameObject& o) { return *TweenSystem::of(o.world()); }
+TweenSystem& sys(GameObject& o) {
+    return *TweenSystem::of(o.world());
+}
 } // namespace
-TweenHandle moveTo(GameObject& o, Vec3 to, float d) { return sys(o).add(o, TweenSystem::Property::Position, to, d); }
-TweenHandle moveX(GameObject& o, float x, float d) { return sys(o).add(o, TweenSystem::Property::X, {x, 0, 0}, d); }
-TweenHandle moveY(GameObject& o, float y, float d) { return sys(o).add(o, TweenSystem::Property::Y, {y, 0, 0}, d); }
+TweenHandle moveTo(GameObject& o, Vec3 to, float d) {
+    return sys(o).add(o, TweenSystem::Property::Position, to, d);
+}
+TweenHandle moveX(GameObject& o, float x, float d) {
+    return sys(o).add(o, TweenSystem::Property::X, {x, 0, 0}, d);
+}
+TweenHandle moveY(GameObject& o, float y, float d) {
+    return sys(o).add(o, TweenSystem::Property::Y, {y, 0, 0}, d);
+}
 TweenHandle moveLocalX(GameObject& o, float x, float d) {
     return sys(o).add(o, TweenSystem::Property::LocalX, {x, 0, 0}, d);
 }
 TweenHandle moveLocalY(GameObject& o, float y, float d) {
     return sys(o).add(o, TweenSystem::Property::LocalY, {y, 0, 0}, d);
 }
-TweenHandle scaleTo(GameObject& o, Vec3 to, float d) { return sys(o).add(o, TweenSystem::Property::Scale, to, d); }
+TweenHandle scaleTo(GameObject& o, Vec3 to, float d) {
+    return sys(o).add(o, TweenSystem::Property::Scale, to, d);
+}
 TweenHandle value(GameObject& owner, float from, float to, float d, std::function<void(float)> apply) {
     return sys(owner).addValue(owner, from, to, d, std::move(apply));
 }

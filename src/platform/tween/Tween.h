@@ -6,14 +6,14 @@
 //   tween::moveTo(go, dest, 0.4f).onComplete([this] { checkAt = false; });
 //   tween::moveY(icon, y + 0.2f, 1).ease(Ease::Linear).yoyoForever();
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/World.h"
 #include "platform/tween/Ease.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace gb {
 
@@ -47,7 +47,8 @@ public:
     static TweenSystem* of(World& w) { return w.system<TweenSystem>(); }
 
     TweenHandle add(GameObject& target, Property p, Vec3 to, float duration);
-    TweenHandle addValue(GameObject& owner, float from, float to, float duration, std::function<void(float)> apply);
+    TweenHandle addValue(GameObject& owner, float from, float to, float duration,
+                         std::function<void(float)> apply);
     void killAllOf(const GameObject& target);
     std::size_t activeCount() const { return active_; }
 

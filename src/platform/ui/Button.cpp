@@ -43,8 +43,8 @@ bool Button::click() {
     // A callback may add callbacks: index, and stop at the count we began with.
     const std::size_t n = callbacks_.size();
     for (std::size_t i = 0; i < n && i < callbacks_.size(); ++i) {
-        auto f = callbacks_[i];
-        f();
+        const auto f = callbacks_[i];
+        (*f)();
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Pointer.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace gb {
@@ -38,7 +39,9 @@ public:
     bool isInteractable() const;
 
     // Code wiring: runs after the action list on every click.
-    void onClick(std::function<void()> f) { callbacks_.push_back(std::move(f)); }
+    void onClick(std::function<void()> f) {
+        callbacks_.push_back(std::make_shared<const std::function<void()>>(std::move(f)));
+    }
     void addAction(UiAction a) { onClickActions.push_back(std::move(a)); }
     void clearCallbacks() { callbacks_.clear(); }
 
@@ -58,7 +61,9 @@ private:
     Graphic* graphic() const;
     void refreshTint();
 
-    std::vector<std::function<void()>> callbacks_;
+    // Shared, so a click holds the callback it runs without copying it (a
+    // callback may add or clear callbacks).
+    std::vector<std::shared_ptr<const std::function<void()>>> callbacks_;
     int pressCount_ = 0; // pointers holding the button down
     bool heldLook_ = false;
 };
