@@ -28,7 +28,7 @@ public:
         canvas = canvasObject->addComponent<Canvas>();
     }
 
-    // A widget laid out by spec; with an Image when `image` is set.
+    // A widget laid out as described; with an Image when `image` is set.
     GameObject* widget(GameObject* parent, const std::string& name, const WidgetSpec& s, bool image = true) {
         world.beginBatch();
         GameObject* o = world.createObject(name, parent ? parent : canvasObject);

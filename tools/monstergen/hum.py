@@ -115,9 +115,9 @@ def walk(a, thigh=22, knee=38, arm=14, forearm=-10, bob=0.06, lean=4, head=-2, b
         wave(a, 'chest', 'rotate', lambda ph: chest_twist * math.cos(TAU * ph), **kw)
         wave(a, 'head', 'rotate', lambda ph: head - lean * 0.5 + 1.0 * math.cos(TAU * 2 * ph + 1), **kw)
 
-def keys(a, spec, curve='easeInOut'):
-    """spec: {bone: {'r': [(t, v)], 't': [(t, x, y)], 's': [(t, x, y)]}}"""
-    for bone, tl in spec.items():
+def keys(a, tracks, curve='easeInOut'):
+    """tracks: {bone: {'r': [(t, v)], 't': [(t, x, y)], 's': [(t, x, y)]}}"""
+    for bone, tl in tracks.items():
         if 'r' in tl:
             a.rot(bone, *[(k[0], float(k[1]), k[2] if len(k) > 2 else curve) for k in tl['r']])
         if 't' in tl:

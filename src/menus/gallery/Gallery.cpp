@@ -65,13 +65,13 @@ void Gallery::showPage(int i) {
         gameObject().world().destroy(old);
     }
     shown_ = {};
-    const PageSpec& spec = pages_[static_cast<std::size_t>(page)];
+    const PageSpec& shown = pages_[static_cast<std::size_t>(page)];
     if (GameObject* area = content.get()) {
-        GameObject* built = spec.skeletons ? buildSkeletonPage(*area, spec.items, skeletonsPerPage)
-                                           : buildSpritePage(*area, spec.items, columns, rows);
+        GameObject* built = shown.skeletons ? buildSkeletonPage(*area, shown.items, skeletonsPerPage)
+                                           : buildSpritePage(*area, shown.items, columns, rows);
         shown_ = ObjectRef(built);
     }
-    if (GameObject* t = title.get()) t->sendMessage("SetText", spec.title);
+    if (GameObject* t = title.get()) t->sendMessage("SetText", shown.title);
     if (GameObject* l = pageLabel.get())
         l->sendMessage("SetText", std::to_string(page + 1) + " / " + std::to_string(n));
 }

@@ -41,10 +41,10 @@ bool checkFile(const std::filesystem::path& path, std::string& why) {
     const std::string_view h(head.data(), head.size());
     if (h.substr(0, 4) == "OggS") return true;
     if (h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "WAVE") {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length)) {
+        if (!SDL_LoadWAV(path.string().c_str(), &format, &buffer, &length)) {
             why = SDL_GetError();
             return false;
         }
