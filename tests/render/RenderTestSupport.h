@@ -3,6 +3,7 @@
 // on the spot and the game's fonts, and PNG pictures read back pixel by pixel.
 
 #include "platform/core/Math.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,26 +16,6 @@
 #include <vector>
 
 namespace gb::test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gb-render-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Writes a PNG of width x height from rows of RGBA colours given left to
 // right, top to bottom.

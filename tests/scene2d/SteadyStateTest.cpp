@@ -8,51 +8,9 @@
 #include "platform/scene2d/SkeletonAnimation.h"
 #include "platform/scene2d/TextRenderer.h"
 #include "scene2d/Scene2dFixture.h"
+#include "support/CountingAllocator.h"
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-    return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace gb {
 namespace {
@@ -99,10 +57,10 @@ TEST_F(SteadyState, FramesAllocateNothingAfterWarmUp) {
     };
     for (int i = 0; i < 240; ++i)
         frame(i);
-    const long before = g_allocations.load();
+    const long before = test::allocationCount();
     for (int i = 240; i < 540; ++i)
         frame(i);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
     EXPECT_GT(events, 10);
     EXPECT_GT(entered, 0);
     EXPECT_GT(ps->particleCount(), 10u);

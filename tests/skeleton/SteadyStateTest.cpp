@@ -4,55 +4,11 @@
 #include "platform/skeleton/AfterimageTrail.h"
 #include "platform/skeleton/AnimationState.h"
 #include "skeleton/Fixture.h"
+#include "support/CountingAllocator.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc and free
-// on both sides, whatever the compiler infers about the pairing).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-    return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace gb {
 namespace {
@@ -82,11 +38,11 @@ TEST(SkeletonSteadyState, FramesAllocateNothingAfterWarmUp) {
     };
     for (int i = 0; i < 120; ++i)
         frame(i);
-    const long before = g_allocations.load();
+    const long before = test::allocationCount();
     const int eventsBefore = events;
     for (int i = 120; i < 600; ++i)
         frame(i);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
     EXPECT_GT(events, eventsBefore); // the frames did raise events
 }
 
