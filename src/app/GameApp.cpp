@@ -10,6 +10,8 @@
 #include "battle/GameManager.h"
 #include "data/GameContent.h"
 #include "data/content/Content.h"
+#include "data/profile/FirstRunProfile.h"
+#include "data/profile/ProfileKeys.h"
 #include "heroes/HeroStats.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetRefs.h"
@@ -50,9 +52,10 @@ bool writeFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-nlohmann::json prefsJson(const PrefStore& store) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, value] : store.entries()) {
+// The saved keys in the order of the key table, then any others.
+nlohmann::ordered_json prefsJson(const PrefStore& store) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : profile::dumpEntries(store)) {
         if (const int* i = std::get_if<int>(&value))
             j[key] = *i;
         else
@@ -99,6 +102,13 @@ public:
             }
         }
 
+        // Content, checked against the shape the game indexes.
+        std::vector<content::ContentProblem> problems;
+        content::ContentTables tables = content::loadContent(assetsRoot, problems);
+        for (const auto& p : problems)
+            if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
+        setGameContent(std::move(tables));
+
         // Saved progress. The benchmark plays on a profile of its own in memory,
         // so it never touches the player's.
         if (opt_.bench) {
@@ -115,19 +125,14 @@ public:
             store_ = std::move(opened.store);
         }
         PrefStore::setCurrent(store_.get());
+        // A fresh device gets its first-run profile before --pref writes over it.
+        writeFirstRunProfileIfMissing(*store_, static_cast<int>(gameContent().dataDiamond.slDiamond.size()));
         for (const auto& [key, value] : opt_.prefs) {
             if (auto n = PrefStore::parseInt(value))
                 store_->setInt(key, *n);
             else
                 store_->setString(key, value);
         }
-
-        // Content, checked against the shape the game indexes.
-        std::vector<content::ContentProblem> problems;
-        content::ContentTables tables = content::loadContent(assetsRoot, problems);
-        for (const auto& p : problems)
-            if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
-        setGameContent(std::move(tables));
 
         // Devices: a window and sound, or nothing until a picture is asked for.
         if (!opt_.headless) {

@@ -1,6 +1,8 @@
 #pragma once
 // Every combat number of one battle, computed once at set-up from the saved
-// profile and the content tables, for hero h on level L.
+// profile and the content tables, for hero h on level L. Saved values are read
+// clamped into their ranges and the sums are worked out in 64 bits, so no
+// stored value can overflow them.
 
 #include "data/content/ContentTables.h"
 
@@ -21,7 +23,7 @@ struct CombatNumbers {
 // The skill odds: percent of the skill + 3 x the level of its row.
 void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tables, int h,
                       CombatNumbers& out);
-// Weapon, row-6 bonus, attack, skill damage, cooldowns, experience and enemy damage.
+// Weapon, guard-row bonus, attack, skill damage, cooldowns, experience and enemy damage.
 void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& tables, int h, int level,
                           CombatNumbers& out);
 
