@@ -40,7 +40,7 @@ void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& 
     auto chosen = [&](int skill) { return profile::passiveChosen(prefs, h, skill); };
     auto stat = [&](profile::Stat s) -> long long { return profile::stat(prefs, h, s); };
     const auto& skill = tables.dataSkill.SLNhanVat.at(static_cast<std::size_t>(h)).slSKill;
-    L = std::clamp(L, 0, profile::kMaxLevelIndex);
+    L = std::clamp(L, 0, profile::kLevelIndexLimit);
 
     // Weapon at its level k.
     const int w = profile::equippedWeapon(prefs, h);

@@ -18,6 +18,8 @@ struct CombatNumbers {
     int dameEnemyWalk = 0, dameEnemyShoot = 0, dameBoss = 0;
     // XacSuatSkill s for s = 0..14 (the battle keeps 2-7 and 9-13).
     int XacSuatSkill[15] = {};
+
+    friend bool operator==(const CombatNumbers&, const CombatNumbers&) = default;
 };
 
 // The skill odds: percent of the skill + 3 x the level of its row.

@@ -41,7 +41,7 @@ const content::CraftDiamond* recipeFor(const content::DataDiamond& diamonds, int
 Purchase craft(PrefStore& store, int h, int w, const content::DataDiamond& diamonds) {
     if (!ownsWeapon(store, h, w)) return Purchase::NotOwned;
     const int k = weaponLevel(store, h, w);
-    const content::CraftDiamond* recipe = k < kMaxWeaponLevel ? recipeFor(diamonds, k) : nullptr;
+    const content::CraftDiamond* recipe = k < kWeaponLevelLimit ? recipeFor(diamonds, k) : nullptr;
     if (!recipe) return Purchase::AtMaximum;
 
     // What the recipe takes of each kind: a kind named twice is needed twice over.

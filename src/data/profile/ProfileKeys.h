@@ -5,6 +5,7 @@
 // first-run profile, the prefs dump and every typed operation of Profile.h are made from this table;
 // nothing else in the game spells a key.
 
+#include "data/content/SkillTree.h"
 #include "platform/prefs/PrefStore.h"
 
 #include <array>
@@ -17,48 +18,52 @@
 
 namespace gb::profile {
 
-inline constexpr int kHeroCount = 2;            // 0 Spartan, 1 DarkNight
-inline constexpr int kMaxLevelIndex = 9'999;    // far past any level table
-inline constexpr int kMaxHeroLevel = 9'999;     // no cap in the rules; the curve stalls long before
-inline constexpr int kMaxGold = 1'000'000'000;  // gold, held and won in a battle
-inline constexpr int kMaxCount = 1'000'000'000; // experience and diamond counts
-inline constexpr int kMaxStat = 10'000'000;     // a base stat; hero level 9999 stays far below it
-inline constexpr int kMaxWeaponIndex = 99;
-inline constexpr int kMaxWeaponLevel = 99;
-inline constexpr int kMaxSkillIndex = 14;
+// Rules of the game.
+inline constexpr int kHeroCount = 2; // 0 Spartan, 1 DarkNight
+inline constexpr int kMaxSkillIndex = content::kSkillsPerHero - 1;
 inline constexpr int kMaxSkillLevel = 10;
 inline constexpr int kFirstInventorySlots = 16;
 inline constexpr int kMaxInventorySlots = 32;
 inline constexpr int kMaxStars = 3;
 
-// The keys, in the order of the table.
+// Limits of a sane saved value where the rules set none. Each lies far beyond what play reaches,
+// and low enough that the battle's sums of such values fit its 32-bit numbers.
+inline constexpr int kLevelIndexLimit = 9'999;
+inline constexpr int kHeroLevelLimit = 9'999;     // experience needed stops growing long before
+inline constexpr int kGoldLimit = 1'000'000'000;  // either way: spending may go below zero
+inline constexpr int kCountLimit = 1'000'000'000; // experience and diamonds
+inline constexpr int kStatLimit = 10'000'000;     // a base stat; hero level 9999 stays far below
+inline constexpr int kWeaponIndexLimit = 99;
+inline constexpr int kWeaponLevelLimit = 99;
+
+// The keys, in the order of the table (ProfileKeys.cpp), which says what each one means.
 enum class Key {
-    selecthero,       // hero chosen on the character-select screen
-    level,            // level index being played or last chosen
-    coin,             // gold owned, shared by both heroes
-    coininlevel,      // gold gained (or spent) since the battle started
-    expinlevel,       // experience gained since the battle started
-    xemvideo,         // what the rewarded video being shown pays for
-    levelhero,        // hero level
-    str,              // base attack
-    def,              // base defence
-    hp,               // base health
-    mp,               // base mana
-    lvstr,            // upgrade level of the attack
-    lvdef,            // upgrade level of the defence
-    lvhp,             // upgrade level of the health
-    lvmp,             // upgrade level of the mana
-    exp,              // experience towards the next hero level
-    expmax,           // experience the next hero level needs
-    equipwphero,      // equipped weapon index
-    unlockwp,         // a weapon's level; the weapon is owned when the key exists
-    skill,            // the skill chosen in a row; the row is bought when the key exists
-    levelcharskill,   // level of the skill chosen in a row
-    sldiamond,        // diamonds of one kind
-    inventory,        // inventory slots open
-    currentinventory, // slots in use at the last inventory listing
-    levelopen,        // highest level index open
-    star,             // best star rating of a level; the level was won when the key exists
+    selecthero,
+    level,
+    coin,
+    coininlevel,
+    expinlevel,
+    xemvideo,
+    levelhero,
+    str,
+    def,
+    hp,
+    mp,
+    lvstr,
+    lvdef,
+    lvhp,
+    lvmp,
+    exp,
+    expmax,
+    equipwphero,
+    unlockwp,
+    skill,
+    levelcharskill,
+    sldiamond,
+    inventory,
+    currentinventory,
+    levelopen,
+    star,
 };
 inline constexpr int kKeyCount = static_cast<int>(Key::star) + 1;
 

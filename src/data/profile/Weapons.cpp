@@ -16,7 +16,7 @@ Equip equipWeapon(PrefStore& store, int h, int w) {
 }
 
 bool ownsWeapon(const PrefStore& store, int h, int w) {
-    return w >= 0 && w <= kMaxWeaponIndex && exists(store, Key::unlockwp, h, w);
+    return w >= 0 && w <= kWeaponIndexLimit && exists(store, Key::unlockwp, h, w);
 }
 
 int weaponLevel(const PrefStore& store, int h, int w) {
@@ -24,7 +24,7 @@ int weaponLevel(const PrefStore& store, int h, int w) {
 }
 
 Purchase buyWeapon(PrefStore& store, int h, int w, const content::DetailWeapon& weapon) {
-    if (w < 0 || w > kMaxWeaponIndex) return Purchase::NoSuchItem;
+    if (w < 0 || w > kWeaponIndexLimit) return Purchase::NoSuchItem;
     // Buying again would throw away the levels crafted into it.
     if (ownsWeapon(store, h, w)) return Purchase::AlreadyOwned;
     if (heroLevel(store, h) < weapon.levelUnlock) return Purchase::NeedLevel;
