@@ -5,21 +5,15 @@
 namespace gb::profile {
 namespace {
 
-content::DetailWeapon weaponFor(int price, int levelUnlock) {
-    content::DetailWeapon w;
-    w.price = price;
-    w.levelUnlock = levelUnlock;
-    return w;
-}
-
 using BuyWeapon = test::ProfileTest;
+using Weapon = content::DetailWeapon;
 
 TEST_F(BuyWeapon, GoldExactlyThePriceBuysItAtLevelOneWithoutEquippingIt) {
     store.setInt("coin", 300);
     resetBattleTallies(store);
     EXPECT_FALSE(ownsWeapon(store, 1, 2));
     EXPECT_EQ(weaponLevel(store, 1, 2), 0);
-    EXPECT_EQ(buyWeapon(store, 1, 2, weaponFor(300, 1)), Purchase::Done);
+    EXPECT_EQ(buyWeapon(store, 1, 2, Weapon{.levelUnlock = 1, .price = 300}), Purchase::Done);
     EXPECT_TRUE(ownsWeapon(store, 1, 2));
     EXPECT_EQ(weaponLevel(store, 1, 2), 1);
     EXPECT_EQ(coin(store), 0);
@@ -38,7 +32,8 @@ TEST_F(BuyWeapon, RefusalsWriteNothing) {
     for (const Case c : {Case{2, 300, 1, Purchase::NotEnoughGold}, Case{2, 10, 2, Purchase::NeedLevel},
                          Case{1, 10, 1, Purchase::AlreadyOwned}, Case{-1, 10, 1, Purchase::NoSuchItem}}) {
         const auto before = store.entries();
-        EXPECT_EQ(buyWeapon(store, 0, c.w, weaponFor(c.price, c.levelUnlock)), c.why) << "weapon " << c.w;
+        EXPECT_EQ(buyWeapon(store, 0, c.w, Weapon{.levelUnlock = c.levelUnlock, .price = c.price}), c.why)
+            << "weapon " << c.w;
         EXPECT_EQ(store.entries(), before) << "weapon " << c.w;
     }
     EXPECT_EQ(weaponLevel(store, 0, 1), 3) << "buying again never throws away crafted levels";

@@ -6,32 +6,20 @@
 namespace gb::profile {
 namespace {
 
-Key statKey(Stat s) {
-    switch (s) {
-    case Stat::Attack:
-        return Key::str;
-    case Stat::Defence:
-        return Key::def;
-    case Stat::Health:
-        return Key::hp;
-    case Stat::Mana:
-        break;
-    }
-    return Key::mp;
-}
+// Each stat's keys and what it gains at a hero level-up and per upgrade step.
+struct StatRule {
+    Key stat, upgradeLevel;
+    int levelUpGain, upgradeGain;
+};
+constexpr StatRule kStatRules[] = {
+    {Key::str, Key::lvstr, 5, 10}, // attack
+    {Key::def, Key::lvdef, 3, 2},  // defence
+    {Key::hp, Key::lvhp, 100, 50}, // health
+    {Key::mp, Key::lvmp, 25, 30},  // mana
+};
 
-Key statLevelKey(Stat s) {
-    switch (s) {
-    case Stat::Attack:
-        return Key::lvstr;
-    case Stat::Defence:
-        return Key::lvdef;
-    case Stat::Health:
-        return Key::lvhp;
-    case Stat::Mana:
-        break;
-    }
-    return Key::lvmp;
+const StatRule& rule(Stat s) {
+    return kStatRules[static_cast<std::size_t>(s)];
 }
 
 } // namespace
@@ -69,7 +57,7 @@ bool addExp(PrefStore& store, int amount) {
         gained -= needed;
         writeInt(store, Key::expmax, h, 0, nextExpMax(needed));
         for (Stat s : kStats)
-            writeInt(store, statKey(s), h, 0,
+            writeInt(store, rule(s).stat, h, 0,
                      static_cast<long long>(stat(store, h, s)) + statGainPerLevelUp(s));
     }
     writeInt(store, Key::exp, h, 0, gained);
@@ -78,39 +66,19 @@ bool addExp(PrefStore& store, int amount) {
 }
 
 int stat(const PrefStore& store, int h, Stat s) {
-    return readInt(store, statKey(s), h);
+    return readInt(store, rule(s).stat, h);
 }
 
 int statLevel(const PrefStore& store, int h, Stat s) {
-    return readInt(store, statLevelKey(s), h);
+    return readInt(store, rule(s).upgradeLevel, h);
 }
 
 int statGainPerLevelUp(Stat s) {
-    switch (s) {
-    case Stat::Attack:
-        return 5;
-    case Stat::Defence:
-        return 3;
-    case Stat::Health:
-        return 100;
-    case Stat::Mana:
-        break;
-    }
-    return 25;
+    return rule(s).levelUpGain;
 }
 
 int statGainPerUpgrade(Stat s) {
-    switch (s) {
-    case Stat::Attack:
-        return 10;
-    case Stat::Defence:
-        return 2;
-    case Stat::Health:
-        return 50;
-    case Stat::Mana:
-        break;
-    }
-    return 30;
+    return rule(s).upgradeGain;
 }
 
 int statUpgradeCost(const PrefStore& store, int h, Stat s) {
@@ -125,8 +93,8 @@ Purchase upgradeStat(PrefStore& store, int h, Stat s) {
     if (coin(store) < cost) return Purchase::NotEnoughGold;
     PrefStore::Batch batch = store.batch();
     addCoin(store, -cost);
-    writeInt(store, statKey(s), h, 0, static_cast<long long>(stat(store, h, s)) + statGainPerUpgrade(s));
-    writeInt(store, statLevelKey(s), h, 0, static_cast<long long>(upgradeLevel) + 1);
+    writeInt(store, rule(s).stat, h, 0, static_cast<long long>(stat(store, h, s)) + statGainPerUpgrade(s));
+    writeInt(store, rule(s).upgradeLevel, h, 0, static_cast<long long>(upgradeLevel) + 1);
     return Purchase::Done;
 }
 
