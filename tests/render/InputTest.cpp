@@ -181,15 +181,17 @@ TEST_F(InputTest, GamepadButtonsByNameAndLeftStickWithDeadZone) {
         Uint8 axis;
         Sint16 value;
         bool reported;
-        float expected;
+        float expected; // the reported value
+        float stickX;   // the left stick's x after it
     } moves[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, 5000, false, 0}, // inside the dead zone: still 0
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, true, 1},
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, false, 1},  // unchanged
-        {SDL_CONTROLLER_AXIS_LEFTY, -32768, false, 1}, // other axes are not followed
-        {SDL_CONTROLLER_AXIS_LEFTX, -32768, true, -1},
-        {SDL_CONTROLLER_AXIS_LEFTX, -20480, true, -0.5f}, // -0.625 rescaled past the zone
-        {SDL_CONTROLLER_AXIS_LEFTX, -100, true, 0},       // back to rest
+        {SDL_CONTROLLER_AXIS_LEFTX, 5000, false, 0, 0}, // inside the dead zone: still 0
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, true, 1, 1},
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, false, 1, 1},       // unchanged
+        {SDL_CONTROLLER_AXIS_LEFTY, -32768, true, -1, 1},      // other axes under their own names
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 4000, false, 0, 1}, // a trigger has the dead zone too
+        {SDL_CONTROLLER_AXIS_LEFTX, -32768, true, -1, -1},
+        {SDL_CONTROLLER_AXIS_LEFTX, -20480, true, -0.5f, -0.5f}, // -0.625 rescaled past the zone
+        {SDL_CONTROLLER_AXIS_LEFTX, -100, true, 0, 0},           // back to rest
     };
     for (const auto& m : moves) {
         SDL_Event e{};
@@ -202,9 +204,11 @@ TEST_F(InputTest, GamepadButtonsByNameAndLeftStickWithDeadZone) {
         ASSERT_EQ(events.size(), m.reported ? 1u : 0u);
         if (m.reported) {
             EXPECT_EQ(events[0].type, T::GamepadAxis);
+            EXPECT_EQ(events[0].name(),
+                      SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(m.axis)));
             EXPECT_NEAR(events[0].value, m.expected, 1e-3);
         }
-        EXPECT_NEAR(input_.stickX(), m.expected, 1e-3);
+        EXPECT_NEAR(input_.stickX(), m.stickX, 1e-3);
     }
 }
 
