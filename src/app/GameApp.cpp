@@ -143,7 +143,7 @@ public:
         loadControllerMappings(dataDir);
         if (script && usesPad(*script)) {
             std::string error;
-            scriptPad_ = VirtualPad::attach("Gatebreak Script Pad", error);
+            scriptPad_ = VirtualPad::attach(kScriptPadName, error);
             if (!scriptPad_) scriptPadError_ = error;
             input_->pump(); // the game opens the pad before the script first moves it
         }

@@ -21,6 +21,9 @@
 
 namespace gb {
 
+// The name the script's gamepad goes by, so a mapping file can name it too.
+inline constexpr const char* kScriptPadName = "Gatebreak Script Pad";
+
 struct ScriptCommand {
     enum class Kind {
         Tap,

@@ -2,8 +2,12 @@
 
 #include "platform/input/Input.h"
 
+#include "platform/input/VirtualPad.h"
+
 #include <SDL.h>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -210,6 +214,72 @@ TEST_F(InputTest, GamepadButtonsByNameAndLeftStickWithDeadZone) {
         }
         EXPECT_NEAR(input_.stickX(), m.stickX, 1e-3);
     }
+}
+
+TEST_F(InputTest, APadPluggedInAndPulledOutIsReportedAndLetsGo) {
+    std::string error;
+    auto pad = VirtualPad::attach("Input Test Pad", error);
+    ASSERT_TRUE(pad) << error;
+    auto events = pumped();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, T::GamepadConnected);
+    EXPECT_EQ(events[0].id, pad->id());
+    EXPECT_EQ(events[0].value, 1);
+    EXPECT_EQ(input_.connectedGamepads(), 1);
+
+    pad->setButton("leftshoulder", true);
+    pad->setAxis("triggerright", 1);
+    events = pumped();
+    ASSERT_EQ(events.size(), 2u);
+    for (const InputEvent& e : events)
+        EXPECT_EQ(e.id, pad->id());
+    EXPECT_EQ(events[0].type, T::GamepadAxis);
+    EXPECT_EQ(events[0].name(), "righttrigger");
+    EXPECT_NEAR(events[0].value, 1, 1e-3);
+    EXPECT_EQ(events[1].type, T::GamepadButtonDown);
+    EXPECT_EQ(events[1].name(), "leftshoulder");
+
+    const int id = pad->id();
+    pad.reset();
+    events = pumped();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().type, T::GamepadDisconnected);
+    EXPECT_EQ(events.back().id, id);
+    EXPECT_EQ(events.back().value, 0);
+    EXPECT_EQ(input_.connectedGamepads(), 0);
+}
+
+TEST_F(InputTest, AMappingFileRemapsAPad) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gb_mappings_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_EQ(input_.addControllerMappings(dir, error), -1);
+    EXPECT_EQ(error, "is a folder");
+    EXPECT_EQ(input_.addControllerMappings(dir / "missing.txt", error), -1);
+    EXPECT_FALSE(error.empty());
+
+    // The pad's GUID, as a mapping file names it: the same for every pad of
+    // that make (here: of that name).
+    auto pad = VirtualPad::attach("Remapped Test Pad", error);
+    ASSERT_TRUE(pad) << error;
+    const std::string guid = pad->guid();
+    pad.reset();
+    pumped();
+    // The face buttons turned round: the pad's third button is A.
+    std::ofstream(dir / "gamecontrollerdb.txt")
+        << "# a comment\nnot a mapping\n"
+        << guid << ",Remapped Test Pad,a:b2,b:b3,x:b0,y:b1,start:b6,leftx:a0,platform:Linux,\n";
+    EXPECT_EQ(input_.addControllerMappings(dir / "gamecontrollerdb.txt", error), 1) << error;
+    pad = VirtualPad::attach("Remapped Test Pad", error);
+    ASSERT_TRUE(pad) << error;
+    pumped();
+    pad->setButton("x", true); // SDL's third button
+    const auto events = pumped();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name(), "a");
+    pad.reset();
+    pumped();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(InputTest, WindowFocusQuitAndInjectedEventsKeepTheirOrder) {

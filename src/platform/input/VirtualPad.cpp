@@ -80,8 +80,12 @@ bool VirtualPad::setAxis(std::string_view axis, float value) {
 }
 
 std::string VirtualPad::guid() const {
+    SDL_JoystickGUID g = SDL_JoystickGetGUID(joystick_->handle);
+    // Mapping files name a make of pad without the checksum of its name that
+    // SDL keeps in bytes 2 and 3 (a mapping line with it never matches).
+    g.data[2] = g.data[3] = 0;
     char text[64] = {};
-    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick_->handle), text, sizeof text);
+    SDL_JoystickGetGUIDString(g, text, sizeof text);
     return text;
 }
 

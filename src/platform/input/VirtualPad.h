@@ -28,7 +28,7 @@ public:
 
     // The pad's id in input events.
     int id() const { return id_; }
-    // SDL's GUID string, as controller mapping files name the pad.
+    // The pad's GUID as controller mapping files name it.
     std::string guid() const;
 
 private:
