@@ -68,7 +68,7 @@ void Gallery::showPage(int i) {
     const PageSpec& shown = pages_[static_cast<std::size_t>(page)];
     if (GameObject* area = content.get()) {
         GameObject* built = shown.skeletons ? buildSkeletonPage(*area, shown.items, skeletonsPerPage)
-                                           : buildSpritePage(*area, shown.items, columns, rows);
+                                            : buildSpritePage(*area, shown.items, columns, rows);
         shown_ = ObjectRef(built);
     }
     if (GameObject* t = title.get()) t->sendMessage("SetText", shown.title);
@@ -77,10 +77,10 @@ void Gallery::showPage(int i) {
 }
 
 void Gallery::onKeyEvent(const InputEvent& e) {
-    if (e.type != InputEventType::KeyDown && e.type != InputEventType::GamepadButtonDown) return;
-    const std::string_view k = e.name();
-    if (k == "right" || k == "d" || k == "dpright") nextPage();
-    if (k == "left" || k == "a" || k == "dpleft") previousPage();
+    for (const HeldActions::Change& c : held_.feed(e)) {
+        if (c.down && c.action == Action::MenuRight) nextPage();
+        if (c.down && c.action == Action::MenuLeft) previousPage();
+    }
 }
 
 } // namespace gb

@@ -2,14 +2,15 @@
 // The art gallery (--scene gallery): page by page, every character skeleton
 // cycling through its animations with its skeleton and animation names under
 // it, then pages of sprites (effects, icons, loot, interface skin...), each
-// with its name. Left/Right, A/D or the d-pad turn the pages, as do the
-// messages "NextPage" and "PreviousPage" (the arrow buttons' actions). The
-// last page turns over to the first.
+// with its name. The menus' left and right (KeyBindings.h: arrows, A/D, the
+// d-pad, the stick) turn the pages, as do the messages "NextPage" and "PreviousPage" (the arrow buttons'
+// actions). The last page turns over to the first.
 //
 // What exists is read from the asset tree when the gallery starts, so new
 // art appears without editing the scene. Only the page on show exists as
 // objects; turning builds the next one under `content`.
 
+#include "heroes/controls/HeldActions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/ui/Pointer.h"
@@ -59,6 +60,7 @@ private:
 
     std::vector<PageSpec> pages_;
     ObjectRef shown_;
+    HeldActions held_{kMenuActions};
 };
 
 } // namespace gb
