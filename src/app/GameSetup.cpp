@@ -8,6 +8,7 @@
 #include "heroes/controls/ControlComponents.h"
 #include "menus/SceneSwitch.h"
 #include "menus/gallery/GalleryComponents.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene2d/Scene2dComponents.h"
@@ -41,6 +42,7 @@ bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {
     registerAllComponents();
     auto* physics = world_.addSystem(std::make_unique<PhysicsSystem>(world_));
     world_.addSystem(std::make_unique<TweenSystem>());
+    world_.addSystem(std::make_unique<ObjectPools>(world_));
     const std::size_t before = problems.size();
     if (const nlohmann::json* j = assets_.json("physics.json", problems)) {
         std::string error;

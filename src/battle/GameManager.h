@@ -102,6 +102,8 @@ public:
     // Bars and skills.
     void FillAmoutHP(int hp);
     void FillAmountMana(int mana);
+    // The boss bar shows hp of hpGoc (hp may be below 0 on the killing hit).
+    void FillHpBoss(float hp, float hpGoc);
     void HoiSkill(int idskill);
     Routine regenerateMana();
 

@@ -46,6 +46,10 @@ void GameManager::FillAmountMana(int mana) {
     startRoutine(regenerateMana());
 }
 
+void GameManager::FillHpBoss(float hp, float hpGoc) {
+    ui::setFill(imgHPBoss, hpGoc != 0 ? hp / hpGoc : 0.f);
+}
+
 Routine GameManager::regenerateMana() {
     for (;;) {
         if (Mana < manaGoc) Mana += 1;

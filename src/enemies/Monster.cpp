@@ -3,11 +3,11 @@
 
 #include "enemies/Monster.h"
 
-#include "battle/GameManager.h"
 #include "data/profile/Profile.h"
+#include "enemies/BattleCalls.h"
+#include "enemies/EnemyRules.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Random.h"
-#include "platform/core/Rounding.h"
-#include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefStore.h"
@@ -19,9 +19,6 @@
 
 namespace gb {
 namespace {
-
-constexpr Color32 kHurtTint{231, 32, 32, 255};
-constexpr Color32 kNoTint{255, 255, 255, 255};
 
 // Sound effect clips.
 constexpr int kSoundDeath = 3;
@@ -38,13 +35,20 @@ constexpr float kHealEffectSeconds = 2;
 constexpr float kBloodSeconds = 0.1f;
 constexpr float kDeathEffectSeconds = 1;
 
-void setFacing(GameObject& o, float sign) {
-    Vec3 s = o.localScale();
-    s.x = sign;
-    o.setLocalScale(s);
+} // namespace
+
+void Monster::headFields(Fields& f, bool backsOff) {
+    f.shown("ske", ske).shown("rigi", rigi);
+    f("anim_Atk", anim_Atk)("anim_Idle", anim_Idle)("anim_Hit", anim_Hit)("anim_Move", anim_Move);
+    if (backsOff) f("anim_RetroGrade", anim_RetroGrade);
+    f("current_anim", current_anim)("Target", Target)("speed", speed);
+    f("HP", HP)("HPGoc", HPGoc)("_dead", _dead)("_hit", _hit)("posTakeDame", posTakeDame);
 }
 
-} // namespace
+void Monster::sightFields(Fields& f) {
+    f("checkLeft", checkLeft)("checkRight", checkRight)("checkAt", checkAt);
+    f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
+}
 
 void Monster::awake() {
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
@@ -83,26 +87,28 @@ void Monster::Listener() {
 }
 
 bool Monster::facesLeft() const {
-    return gameObject().localScale().x > 0;
+    return enemy::facesLeft(gameObject());
 }
 
 void Monster::faceTarget() {
-    GameObject* hero = Target.get();
-    if (!hero) return;
-    setFacing(gameObject(), gameObject().position().x <= hero->position().x ? -1.f : 1.f);
+    enemy::faceHero(gameObject(), Target.get());
+}
+
+void Monster::setBoxOpen(bool open) {
+    if (GameObject* box = boxDamage.get())
+        if (auto* volume = box->getComponent<Collider2D>()) volume->setEnabled(open);
+}
+
+float Monster::animationLength(std::string_view anim) const {
+    return enemy::duration(ske.get(), anim);
 }
 
 void Monster::SetAnimation(std::string_view anim, bool loop) {
-    if (anim == current_anim) return;
-    if (SkeletonAnimation* s = ske.get()) s->setAnimation(0, anim, loop);
-    current_anim = anim;
+    enemy::setAnimation(ske.get(), current_anim, anim, loop);
 }
 
 GameObject* Monster::SetEffect(const TemplateRef& ob, GameObject* where, float lifeTime, bool child) {
-    if (!where) return nullptr;
-    GameObject* fx = instantiate(ob, where->position(), child ? where : nullptr);
-    if (fx) world().destroy(fx, lifeTime);
-    return fx;
+    return enemy::spawnEffect(ob, where, lifeTime, child);
 }
 
 void Monster::playSound(int clip) const {
@@ -118,8 +124,8 @@ Vec2 Monster::damagePoint() const {
 
 void Monster::fixedUpdate() {
     if (_dead) return;
-    ShootRaycast();
-    if (!checkLeft && !checkRight && !checkAt) move();
+    sense();
+    if (!checkLeft && !checkRight && !checkAt) walk();
     if ((checkLeft || checkRight) && !checkAt) {
         checkAt = true;
         coroutineAtk = startRoutine(attack());
@@ -127,40 +133,22 @@ void Monster::fixedUpdate() {
 }
 
 void Monster::ShootRaycast() {
-    const PhysicsSystem* physics = PhysicsSystem::of(world());
-    const GameObject* from = sightStart.get();
-    if (!physics || !from) {
-        checkLeft = checkRight = false;
-        return;
-    }
-    const Vec2 start = from->position().xy();
-    const GameObject* left = sightAtkLeft.get();
-    const GameObject* right = sightAtkRight.get();
-    checkLeft = left && physics->linecast(start, left->position().xy(), playerMask_);
-    checkRight = right && physics->linecast(start, right->position().xy(), playerMask_);
+    const enemy::Sight s =
+        enemy::senseHero(sightStart.get(), sightAtkLeft.get(), sightAtkRight.get(), playerMask_);
+    checkLeft = s.left;
+    checkRight = s.right;
 }
 
 void Monster::move() {
     SetAnimation(anim_Move, true);
-    GameObject* hero = Target.get();
-    if (!hero) return;
-    GameObject& self = gameObject();
-    const float step = speed * gameTime().deltaTime;
-    if (self.position().x > hero->position().x) {
-        setFacing(self, 1);
-        self.translate({-step, 0, 0});
-    } else {
-        setFacing(self, -1);
-        self.translate({step, 0, 0});
-    }
+    enemy::walkToward(gameObject(), Target.get(), speed);
 }
 
 Routine Monster::backOff(std::string_view anim) {
     SetAnimation(anim, true);
     GameObject& self = gameObject();
-    const float x = self.position().x;
     // Facing left, it backs off to the right, and the other way round.
-    tween::moveX(self, facesLeft() ? x + speed : x - speed, 1);
+    tween::moveX(self, self.position().x + enemy::facingSign(self) * speed, 1);
     co_await wait(1);
 }
 
@@ -170,18 +158,7 @@ void Monster::TakeDamage(int heath, int skill) {
     // A monster already dying (its removal waits for the end of the frame)
     // takes no more hits, so it dies and pays out exactly once.
     if (_dead) return;
-    GameManager* gm = GameManager::instance;
-    const int extraCritical = gm ? gm->XacSuatSkill12 : 0;
-    const Vec2 at = damagePoint();
-    int damage;
-    if (random::range(0, 99) < extraCritical + 10) {
-        damage = roundHalfEvenF(static_cast<float>(heath) * 1.5f);
-        if (gm) gm->TruHpCrit(at, damage);
-    } else {
-        damage = heath + random::range(0, 4);
-        if (gm) gm->TruHpEnemy(at, damage);
-    }
-    HP -= static_cast<float>(damage);
+    HP -= static_cast<float>(enemy::rollDamage(heath, damagePoint()));
     if (HP > 0) {
         knockBackOnHit(skill);
         SetAnimation(anim_Hit, false);
@@ -198,6 +175,17 @@ void Monster::rollStagger(int skill, bool skill1Moves) {
         _hit = true;
         ReceveidHit(skill);
     } else if (skill == 3 || (skill1Moves && skill == 1)) {
+        ReceveidHit(3);
+    }
+}
+
+void Monster::countHitsToKnockBack(int skill) {
+    constexpr int kHitsPerKnockBack = 4;
+    if (++hit >= kHitsPerKnockBack) {
+        hit = 0;
+        _hit = true;
+        ReceveidHit(skill);
+    } else if (skill == 3) {
         ReceveidHit(3);
     }
 }
@@ -222,19 +210,16 @@ void Monster::ReceveidHit(int skil) {
 }
 
 Routine Monster::ChangeColor() {
-    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kHurtTint));
-    co_await wait(0.1f);
-    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kNoTint));
+    return enemy::flashRed(ske);
 }
 
 void Monster::die() {
-    GameManager* gm = GameManager::instance;
     playSound(kSoundDeath);
-    if (gm) gm->Drop(damagePoint());
-    if (gm) gm->MonsterDie();
+    battle::drop(damagePoint());
+    battle::monsterDied();
     _dead = true;
     SetEffect(effectDie, &gameObject(), kDeathEffectSeconds, false);
-    if (gm) gm->FillExpEnemy();
+    battle::grantKillExp();
     world().destroy(&gameObject());
 }
 
@@ -242,8 +227,7 @@ void Monster::die() {
 
 void Monster::resHP() {
     if (_dead || HP >= HPGoc) return;
-    if (GameManager* gm = GameManager::instance)
-        SetEffect(gm->recoveryEnemy, &gameObject(), kHealEffectSeconds, true);
+    SetEffect(battle::healingEffect(), &gameObject(), kHealEffectSeconds, true);
     HP += kHealAmount; // may go past the maximum
 }
 

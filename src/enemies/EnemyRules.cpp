@@ -1,0 +1,120 @@
+#include "enemies/EnemyRules.h"
+
+#include "enemies/BattleCalls.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/Random.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene2d/SkeletonAnimation.h"
+
+#include <cmath>
+
+namespace gb::enemy {
+namespace {
+
+constexpr Color32 kHurtTint{231, 32, 32, 255};
+constexpr Color32 kNoTint{255, 255, 255, 255};
+constexpr float kHurtFlashSeconds = 0.1f;
+
+} // namespace
+
+void setFacing(GameObject& self, float sign) {
+    Vec3 s = self.localScale();
+    s.x = sign;
+    self.setLocalScale(s);
+}
+
+bool facesLeft(const GameObject& self) {
+    return self.localScale().x > 0;
+}
+
+float facingSign(const GameObject& self) {
+    return facesLeft(self) ? 1.f : -1.f;
+}
+
+void faceHero(GameObject& self, const GameObject* hero) {
+    if (!hero) return;
+    setFacing(self, self.position().x <= hero->position().x ? -1.f : 1.f);
+}
+
+void walkToward(GameObject& self, const GameObject* hero, float speed) {
+    if (!hero) return;
+    const float step = speed * gameTime().deltaTime;
+    if (self.position().x > hero->position().x) {
+        setFacing(self, 1);
+        self.translate({-step, 0, 0});
+    } else {
+        setFacing(self, -1);
+        self.translate({step, 0, 0});
+    }
+}
+
+Sight senseHero(const GameObject* start, const GameObject* leftEnd, const GameObject* rightEnd,
+                std::uint32_t mask) {
+    const PhysicsSystem* physics = PhysicsSystem::of(world());
+    if (!physics || !start) return {};
+    const Vec2 from = start->position().xy();
+    Sight s;
+    s.left = leftEnd && physics->linecast(from, leftEnd->position().xy(), mask);
+    s.right = rightEnd && physics->linecast(from, rightEnd->position().xy(), mask);
+    return s;
+}
+
+int rollDamage(int heath, Vec2 at) {
+    int damage;
+    const bool critical = random::range(0, 99) < battle::extraCriticalChance() + 10;
+    if (critical)
+        damage = roundHalfEvenF(static_cast<float>(heath) * 1.5f);
+    else
+        damage = heath + random::range(0, 4);
+    battle::showDamage(at, damage, critical);
+    return damage;
+}
+
+void setAnimation(SkeletonAnimation* ske, std::string& current, std::string_view anim, bool loop) {
+    if (anim == current) return;
+    if (ske) ske->setAnimation(0, anim, loop);
+    current = anim;
+}
+
+float duration(const SkeletonAnimation* ske, std::string_view anim) {
+    return ske ? ske->animationDuration(anim) : 0.f;
+}
+
+Routine flashRed(ComponentRef<SkeletonAnimation> ske) {
+    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kHurtTint));
+    co_await wait(kHurtFlashSeconds);
+    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kNoTint));
+}
+
+GameObject* spawnEffect(const TemplateRef& ob, GameObject* where, float lifeTime, bool child) {
+    if (!where || !ob) return nullptr;
+    GameObject* fx = pool::take(ob, where->position(), child ? where : nullptr);
+    if (fx) pool::give(*fx, lifeTime);
+    return fx;
+}
+
+GameObject* spawnAt(const TemplateRef& ob, Vec3 at) {
+    return ob ? pool::take(ob, at, nullptr) : nullptr;
+}
+
+void pointProjectile(GameObject* o, float sign) {
+    if (!o) return;
+    Vec3 s = o->localScale();
+    s.x = sign < 0 ? -std::fabs(s.x) : std::fabs(s.x);
+    o->setLocalScale(s);
+}
+
+void push(GameObject* o, Vec2 impulse) {
+    if (!o) return;
+    if (auto* body = o->getComponent<Rigidbody2D>()) body->addImpulse(impulse);
+}
+
+Vec2 directionTo(Vec2 from, Vec2 to) {
+    const Vec2 d = to - from;
+    const float length = d.length();
+    return length > 0 ? d / length : Vec2{};
+}
+
+} // namespace gb::enemy
