@@ -43,17 +43,11 @@ void validateAllContent(const std::filesystem::path& assetsRoot, std::vector<Loa
     std::vector<content::ContentProblem> cp;
     content::ContentTables tables = content::loadContent(assetsRoot, cp);
     setGameContent(tables); // the scenes below are built on these tables
-    // Every sprite the tables name must exist. Templates land with the parts of
-    // the game that use them (bosses, other monster kinds): until then a
-    // missing template is a warning.
-    CatalogLookup lookup(catalog, false);
+    // Every template and sprite the tables name must exist.
+    CatalogLookup lookup(catalog, true);
     content::checkContentShape(tables, lookup, cp);
-    for (auto& p : cp) {
-        std::string msg = p.message;
-        if (p.warning && msg.rfind("warning: ", 0) == 0) msg = msg.substr(9);
-        const bool missingSprite = msg.rfind("no sprite named", 0) == 0;
-        problems.push_back({p.file, p.path, msg, p.warning && !missingSprite});
-    }
+    for (auto& p : cp)
+        problems.push_back({p.file, p.path, p.message, p.warning});
 
     // Every skeleton must load, and every sprite its attachments name must exist.
     const auto spriteSize = pngSpriteSizes(assetsRoot);

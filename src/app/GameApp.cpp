@@ -469,12 +469,10 @@ int runGame(const Options& opt) {
         const std::filesystem::path assetsRoot =
             opt.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt.assetsDir);
         validateAllContent(assetsRoot, problems);
-        bool errors = false;
-        for (const auto& p : problems) {
+        // A warning fails the check too: shipped content has none.
+        for (const auto& p : problems)
             std::puts(p.format().c_str());
-            errors |= !p.warning;
-        }
-        return errors ? 1 : 0;
+        return problems.empty() ? 0 : 1;
     }
     Options o = opt;
     if (o.bench) o.headless = true; // the stress battle measures the headless frame

@@ -4,6 +4,7 @@
 #include "enemies/EnemyFly.h"
 #include "enemies/EnemyMutan.h"
 #include "enemies/EnemyWalk.h"
+#include "enemies/HitWindow.h"
 #include "enemies/bosses/BlazingAbyss.h"
 #include "enemies/bosses/BossBloodSeeker.h"
 #include "enemies/bosses/BossButcher.h"
@@ -24,6 +25,7 @@ void registerEnemyComponents() {
     r.add<EnemyMutan>();
     r.add<EnemyBow>();
     r.add<EnemyFly>();
+    r.add<HitWindow>();
     r.add<Arrow>();
     r.add<BulletEnemy>();
     r.add<BossStoneGolem>();
