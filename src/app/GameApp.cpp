@@ -10,6 +10,7 @@
 #include "battle/GameManager.h"
 #include "data/GameContent.h"
 #include "data/content/Content.h"
+#include "data/profile/FirstRunProfile.h"
 #include "heroes/HeroStats.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetRefs.h"
@@ -115,18 +116,22 @@ public:
             store_ = std::move(opened.store);
         }
         PrefStore::setCurrent(store_.get());
-        for (const auto& [key, value] : opt_.prefs) {
-            if (auto n = PrefStore::parseInt(value))
-                store_->setInt(key, *n);
-            else
-                store_->setString(key, value);
-        }
 
         // Content, checked against the shape the game indexes.
         std::vector<content::ContentProblem> problems;
         content::ContentTables tables = content::loadContent(assetsRoot, problems);
         for (const auto& p : problems)
             if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
+
+        // --pref values go on top of the first-run profile, which a fresh
+        // save would otherwise write over them when the first scene starts.
+        writeFirstRunProfileIfMissing(*store_, static_cast<int>(tables.dataDiamond.slDiamond.size()));
+        for (const auto& [key, value] : opt_.prefs) {
+            if (auto n = PrefStore::parseInt(value))
+                store_->setInt(key, *n);
+            else
+                store_->setString(key, value);
+        }
         setGameContent(std::move(tables));
 
         // Devices: a window and sound, or nothing until a picture is asked for.

@@ -31,6 +31,17 @@ TEST(CommandLine, FirstRunWritesExactlyTheProfileAndASecondRunChangesNothing) {
     EXPECT_EQ(second, prefs);
 }
 
+TEST(CommandLine, APrefOnAFreshSaveStaysOverTheFirstRunProfile) {
+    TempDir dir;
+    auto r = runGame("--headless --frames 5 --scene 2 --data-dir " + dir.str("data") +
+                     " --pref hp0=5000 --pref coin=7 --dump-prefs " + dir.str("p.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto prefs = readJson(dir.path / "p.json");
+    EXPECT_EQ(prefs.at("hp0"), 5000);
+    EXPECT_EQ(prefs.at("coin"), 7);
+    EXPECT_EQ(prefs.at("hp1"), 1300);
+}
+
 TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
     TempDir dir;
     for (const char* name : {"a.json", "b.json"}) {
