@@ -65,23 +65,30 @@ write("TorchEmbers", {"name": "TorchEmbers", "components": [
      "sortingLayer": "Default", "sortingOrder": -2}]})
 
 # Floating numbers: child 0 carries the text; FloatUp moves the whole number.
+# Numbers of one moment stack in lanes, set aside alternately, and drift
+# sideways each by its own amount. One lane step for every kind, enough for a
+# critical next to a plain number.
+LANE_STEP, LANE_SHIFT = 0.66, 0.35
+
+def number_motion(rise, pop, drift, pop_time=0.16):
+    return {"type": "FloatUp", "duration": 1, "rise": rise, "drift": drift, "laneStep": LANE_STEP,
+            "laneShift": LANE_SHIFT, "popScale": pop, "popTime": pop_time, "fadeTime": 0.3}
+
 def number(name, color, outline, size, rise, pop, drift):
-    write(name, {"name": name, "components": [
-        {"type": "FloatUp", "duration": 1, "rise": rise, "drift": drift, "popScale": pop, "popTime": 0.16, "fadeTime": 0.3}],
+    write(name, {"name": name, "components": [number_motion(rise, pop, drift)],
         "children": [{"name": "Text", "components": [
             {"type": "TextRenderer", "text": "-0", "fontSize": size, "color": color, "bold": True, "outline": True,
              "outlineColor": outline, "outlineWidth": 0.045, "sortingLayer": "Effects", "sortingOrder": 20}]}]})
 
 # An enemy hurt by the hero: warm white-gold.
-number("FxHpMain", [255, 236, 150, 255], [27, 20, 36, 255], 0.5, 1.1, 1.5, 0.25)
+number("FxHpMain", [255, 236, 150, 255], [27, 20, 36, 255], 0.54, 1.1, 1.5, 0.25)
 # The hero hurt: red.
-number("FxHpEnemy", [255, 72, 92, 255], [42, 10, 18, 255], 0.46, 1.0, 1.4, 0.2)
+number("FxHpEnemy", [255, 72, 92, 255], [42, 10, 18, 255], 0.5, 1.0, 1.4, 0.2)
 # A critical hit: big, orange-red with a burst behind it.
-crit = {"name": "FxHpCritical", "components": [
-    {"type": "FloatUp", "duration": 1, "rise": 1.35, "drift": 0.1, "popScale": 2.1, "popTime": 0.2, "fadeTime": 0.3}],
+crit = {"name": "FxHpCritical", "components": [number_motion(1.35, 2.1, 0.15, pop_time=0.2)],
     "children": [
         {"name": "Text", "components": [
-            {"type": "TextRenderer", "text": "-0", "fontSize": 0.72, "color": [255, 150, 40, 255], "bold": True, "outline": True,
+            {"type": "TextRenderer", "text": "-0", "fontSize": 0.78, "color": [255, 150, 40, 255], "bold": True, "outline": True,
              "outlineColor": [60, 12, 8, 255], "outlineWidth": 0.06, "sortingLayer": "Effects", "sortingOrder": 21}]},
         {"name": "Burst", "scale": [0.55, 0.55, 1], "components": [
             {"type": "SpriteRenderer", "sprite": "effects/crit_burst", "color": [255, 220, 160, 200], "sortingLayer": "Effects", "sortingOrder": 19},
