@@ -10,22 +10,30 @@
 
 namespace gb {
 
-void Autoplay::hold(const std::string& key, bool down) {
-    bool& state = key == "a" ? left_ : right_;
-    if (state == down) return;
-    state = down;
-    key_(key, down);
+namespace {
+
+std::string keyOf(Action a) {
+    return std::string(bindingOf(a).keys[0]);
 }
 
-void Autoplay::tap(const std::string& key) {
+} // namespace
+
+void Autoplay::hold(Action run, bool down) {
+    bool& state = run == Action::RunLeft ? left_ : right_;
+    if (state == down) return;
+    state = down;
+    key_(keyOf(run), down);
+}
+
+void Autoplay::tap(Action a) {
     if (!tapped_.empty()) return; // one tap at a time: down this frame, up the next
-    tapped_ = key;
-    key_(key, true);
+    tapped_ = keyOf(a);
+    key_(tapped_, true);
 }
 
 void Autoplay::releaseAll() {
-    hold("a", false);
-    hold("d", false);
+    hold(Action::RunLeft, false);
+    hold(Action::RunRight, false);
 }
 
 void Autoplay::step(World& world) {
@@ -65,34 +73,34 @@ void Autoplay::step(World& world) {
         if (std::fabs(dx) < 1.6f) {
             // In reach: face it, then strike.
             if ((dx > 0) != facingRight) {
-                hold(dx > 0 ? "d" : "a", true);
+                hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
                 return;
             }
             releaseAll();
             if (now >= nextSkill_) {
-                static const char* skills[3] = {"k", "l", "i"};
+                static constexpr Action skills[3] = {Action::Skill1, Action::Skill2, Action::Skill3};
                 tap(skills[skillTurn_++ % 3]);
                 nextSkill_ = now + 3.5;
                 nextAttack_ = now + 0.3;
                 return;
             }
             if (now >= nextAttack_) {
-                tap("j");
+                tap(Action::Attack);
                 nextAttack_ = now + 0.25;
             }
             return;
         }
-        hold(dx > 0 ? "a" : "d", false);
-        hold(dx > 0 ? "d" : "a", true);
+        hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
+        hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
     } else {
         // The wave is cleared: walk on to the next gate.
-        hold("a", false);
-        hold("d", true);
+        hold(Action::RunLeft, false);
+        hold(Action::RunRight, true);
     }
 
     // Stuck against something: jump.
     if (now >= nextJumpCheck_) {
-        if ((left_ || right_) && std::fabs(p.x - lastX_) < 0.05f) tap("space");
+        if ((left_ || right_) && std::fabs(p.x - lastX_) < 0.05f) tap(Action::Jump);
         lastX_ = p.x;
         nextJumpCheck_ = now + 0.5;
     }

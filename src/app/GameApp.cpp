@@ -11,6 +11,7 @@
 #include "data/GameContent.h"
 #include "data/content/Content.h"
 #include "data/profile/FirstRunProfile.h"
+#include "data/profile/ProfileKeys.h"
 #include "heroes/HeroStats.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetRefs.h"
@@ -22,6 +23,7 @@
 #include "platform/host/DeviceLanguage.h"
 #include "platform/host/Paths.h"
 #include "platform/input/Input.h"
+#include "platform/input/VirtualPad.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/MessageBox.h"
 #include "platform/render/Renderer.h"
@@ -51,9 +53,10 @@ bool writeFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-nlohmann::json prefsJson(const PrefStore& store) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, value] : store.entries()) {
+// The saved keys in the order of the key table, then any others.
+nlohmann::ordered_json prefsJson(const PrefStore& store) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : profile::dumpEntries(store)) {
         if (const int* i = std::get_if<int>(&value))
             j[key] = *i;
         else
@@ -87,12 +90,11 @@ public:
 
         std::optional<std::vector<ScriptCommand>> script;
         if (!opt_.script.empty()) {
-            std::ifstream in(opt_.script, std::ios::binary);
-            if (!in) return fatal("cannot read script " + opt_.script);
-            std::stringstream ss;
-            ss << in.rdbuf();
+            std::string text, why;
+            if (!readScriptFile(opt_.script, text, why))
+                return fatal("cannot read script " + opt_.script + ": " + why);
             ScriptError err;
-            script = parseScript(ss.str(), err);
+            script = parseScript(text, err);
             if (!script) {
                 logError("gatebreak: " + opt_.script + ": line " + std::to_string(err.line) + ": " +
                          err.message);
@@ -100,13 +102,20 @@ public:
             }
         }
 
+        // Content, checked against the shape the game indexes.
+        std::vector<content::ContentProblem> problems;
+        content::ContentTables tables = content::loadContent(assetsRoot, problems);
+        for (const auto& p : problems)
+            if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
+        setGameContent(std::move(tables));
+
         // Saved progress. The benchmark plays on a profile of its own in memory,
         // so it never touches the player's.
+        std::filesystem::path dataDir;
         if (opt_.bench) {
             store_ = PrefStore::openInMemory();
         } else {
-            const std::filesystem::path dataDir =
-                opt_.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt_.dataDir);
+            dataDir = opt_.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt_.dataDir);
             if (dataDir.empty()) return fatal("no writable data folder");
             auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
             if (!opened.error.empty()) return fatal(opened.error);
@@ -116,23 +125,14 @@ public:
             store_ = std::move(opened.store);
         }
         PrefStore::setCurrent(store_.get());
-
-        // Content, checked against the shape the game indexes.
-        std::vector<content::ContentProblem> problems;
-        content::ContentTables tables = content::loadContent(assetsRoot, problems);
-        for (const auto& p : problems)
-            if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
-
-        // --pref values go on top of the first-run profile, which a fresh
-        // save would otherwise write over them when the first scene starts.
-        writeFirstRunProfileIfMissing(*store_, static_cast<int>(tables.dataDiamond.slDiamond.size()));
+        // A fresh device gets its first-run profile before --pref writes over it.
+        writeFirstRunProfileIfMissing(*store_, static_cast<int>(gameContent().dataDiamond.slDiamond.size()));
         for (const auto& [key, value] : opt_.prefs) {
             if (auto n = PrefStore::parseInt(value))
                 store_->setInt(key, *n);
             else
                 store_->setString(key, value);
         }
-        setGameContent(std::move(tables));
 
         // Devices: a window and sound, or nothing until a picture is asked for.
         if (!opt_.headless) {
@@ -145,6 +145,13 @@ public:
         }
         setAudioDevice(&*audio_);
         input_.emplace();
+        loadControllerMappings(dataDir);
+        if (script && usesPad(*script)) {
+            std::string error;
+            scriptPad_ = VirtualPad::attach(kScriptPadName, error);
+            if (!scriptPad_) scriptPadError_ = error;
+            input_->pump(); // the game opens the pad before the script first moves it
+        }
         assetsRoot_ = assetsRoot;
 
         catalog_.emplace(assetsRoot);
@@ -166,6 +173,14 @@ public:
         input_->inject(InputEvent::pointer(type, id, canvasToWindow(canvas, windowSize())));
     }
     void key(const std::string& name, bool down) override { input_->inject(InputEvent::key(down, name)); }
+    bool padButton(const std::string& name, bool down, std::string& error) override {
+        error = !scriptPad_ ? scriptPadError_ : "no button " + name;
+        return scriptPad_ && scriptPad_->setButton(name, down);
+    }
+    bool padAxis(const std::string& name, float value, std::string& error) override {
+        error = !scriptPad_ ? scriptPadError_ : "no axis " + name;
+        return scriptPad_ && scriptPad_->setAxis(name, value);
+    }
     std::optional<Vec2> locate(const std::string& path) override {
         GameObject* o = world_->findPath(path);
         if (!o) return std::nullopt;
@@ -192,6 +207,18 @@ private:
         logError("gatebreak: " + message);
         if (!opt_.headless) showErrorMessageBox("Gatebreak", message);
         return 1;
+    }
+
+    // A player remaps a pad SDL does not know (or one they want otherwise) by
+    // putting SDL mapping lines in gamecontrollerdb.txt in the data folder.
+    void loadControllerMappings(const std::filesystem::path& dataDir) {
+        if (dataDir.empty()) return;
+        const std::filesystem::path file = dataDir / "gamecontrollerdb.txt";
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) return;
+        std::string error;
+        if (input_->addControllerMappings(file, error) < 0)
+            logError("gatebreak: " + file.string() + ": controller mappings not loaded: " + error);
     }
 
     Vec2 windowSize() const {
@@ -422,6 +449,8 @@ private:
     std::optional<Renderer> renderer_;
     std::optional<AudioDevice> audio_;
     std::optional<Input> input_;
+    std::unique_ptr<VirtualPad> scriptPad_; // after input_: pulled out before the devices close
+    std::string scriptPadError_;
     std::optional<AssetCatalog> catalog_;
     std::filesystem::path assetsRoot_;
     World* world_ = nullptr;

@@ -1,15 +1,22 @@
 #include "app/ScriptPlayer.h"
 
+#include "platform/input/PadNames.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 
 namespace gb {
 namespace {
 
+// A finite number: "nan" and "inf" are not times or places.
 bool toDouble(const std::string& s, double& out) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
 bool toInt(const std::string& s, int& out) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -37,8 +44,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         if (w.empty()) continue;
         ScriptCommand c;
         c.line = lineNo;
-        if (w.size() < 3 || w[0] != "at" || !toDouble(w[1], c.at) || c.at < 0)
-            return fail("expected \"at SECONDS COMMAND ...\"");
+        if (w.size() < 3 || w[0] != "at") return fail("expected \"at SECONDS COMMAND ...\"");
+        if (!toDouble(w[1], c.at) || c.at < 0)
+            return fail("the time \"" + w[1] + "\" is not a number of seconds, 0 or more");
         const std::string& cmd = w[2];
         const std::size_t n = w.size() - 3;
         auto num = [&](std::size_t i, float& v) {
@@ -61,6 +69,20 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
             c.kind = ScriptCommand::Kind::Key;
             c.text = w[3];
             c.down = w[4] == "down";
+        } else if (cmd == "pad" && n == 2 && (w[4] == "down" || w[4] == "up")) {
+            c.kind = ScriptCommand::Kind::PadButton;
+            c.text = w[3];
+            c.down = w[4] == "down";
+            if (padButtonIndex(c.text) < 0) return fail("no gamepad button \"" + c.text + "\"");
+        } else if (cmd == "pad" && n == 2) {
+            c.kind = ScriptCommand::Kind::PadAxis;
+            c.text = w[3];
+            const int axis = padAxisIndex(c.text);
+            if (axis < 0 && padButtonIndex(c.text) >= 0) return fail("pad " + c.text + " takes down or up");
+            if (axis < 0) return fail("no gamepad button or axis \"" + c.text + "\"");
+            const float lowest = isTriggerAxis(axis) ? 0.f : -1.f;
+            if (!num(1, c.value) || c.value < lowest || c.value > 1)
+                return fail("pad " + c.text + " takes a value from " + (lowest < 0 ? "-1" : "0") + " to 1");
         } else if (cmd == "click" && n == 1) {
             c.kind = ScriptCommand::Kind::Click;
             c.text = w[3];
@@ -79,6 +101,33 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
     // Commands run in time order; lines with the same time keep their order.
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
     return out;
+}
+
+bool readScriptFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = std::strerror(errno);
+        return false;
+    }
+    text = ss.str();
+    return true;
+}
+
+bool usesPad(const std::vector<ScriptCommand>& commands) {
+    return std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) {
+        return c.kind == ScriptCommand::Kind::PadButton || c.kind == ScriptCommand::Kind::PadAxis;
+    });
 }
 
 bool ScriptPlayer::run(double realTime, ScriptHost& host, ScriptError& error) {
@@ -106,6 +155,14 @@ bool ScriptPlayer::run(double realTime, ScriptHost& host, ScriptError& error) {
         case ScriptCommand::Kind::Key:
             host.key(c.text, c.down);
             break;
+        case ScriptCommand::Kind::PadButton:
+        case ScriptCommand::Kind::PadAxis: {
+            std::string why;
+            const bool ok = c.kind == ScriptCommand::Kind::PadButton ? host.padButton(c.text, c.down, why)
+                                                                     : host.padAxis(c.text, c.value, why);
+            if (!ok) return fail("cannot drive the gamepad: " + why);
+            break;
+        }
         case ScriptCommand::Kind::Click: {
             auto p = host.locate(c.text);
             if (!p) return fail("no live object \"" + c.text + "\" to click");

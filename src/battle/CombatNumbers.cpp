@@ -1,25 +1,26 @@
 #include "battle/CombatNumbers.h"
 
 #include "data/content/SkillTree.h"
+#include "data/profile/Profile.h"
 #include "platform/core/Rounding.h"
-#include "platform/prefs/PrefStore.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <string>
 
 namespace gb {
 namespace {
 
-std::string key(const char* prefix, int h) {
-    return prefix + std::to_string(h);
-}
-std::string rowKey(const char* prefix, int h, int r) {
-    return prefix + std::to_string(h) + "skill" + std::to_string(r);
-}
+using namespace content;
 
 // A bonus array read at the weapon's level; content keeps every index in range.
-int at(const std::vector<int>& v, int k) {
+long long at(const std::vector<int>& v, int k) {
     return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(k)] : 0;
+}
+
+// The numbers are worked out in 64 bits from clamped saved values, then held as the battle's ints.
+int toInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
 } // namespace
@@ -27,50 +28,56 @@ int at(const std::vector<int>& v, int k) {
 void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tables, int h,
                       CombatNumbers& out) {
     const auto& skills = tables.dataSkill.SLNhanVat.at(static_cast<std::size_t>(h)).slSKill;
-    for (int s = 0; s < 15 && s < static_cast<int>(skills.size()); ++s) {
-        const int row = content::rowOfSkill(s);
-        const int lv = prefs.getInt(rowKey("levelchar", h, row));
-        out.XacSuatSkill[s] = skills[static_cast<std::size_t>(s)].percent + 3 * lv;
+    for (int s = 0; s < kSkillsPerHero && s < static_cast<int>(skills.size()); ++s) {
+        const long long lv = profile::skillRowLevel(prefs, h, rowOfSkill(s));
+        out.XacSuatSkill[s] = toInt(skills[static_cast<std::size_t>(s)].percent + 3 * lv);
     }
 }
 
 void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& tables, int h, int L,
                           CombatNumbers& n) {
-    auto lv = [&](int r) { return prefs.getInt(rowKey("levelchar", h, r)); };
-    auto choice = [&](int r) { return prefs.getInt(rowKey("char", h, r)); };
+    auto lv = [&](int r) -> long long { return profile::skillRowLevel(prefs, h, r); };
+    auto chosen = [&](int skill) { return profile::passiveChosen(prefs, h, skill); };
+    auto stat = [&](profile::Stat s) -> long long { return profile::stat(prefs, h, s); };
     const auto& skill = tables.dataSkill.SLNhanVat.at(static_cast<std::size_t>(h)).slSKill;
+    L = std::clamp(L, 0, profile::kLevelIndexLimit);
 
     // Weapon at its level k.
-    const int w = prefs.getInt(key("equipwphero", h));
-    const int k = prefs.getInt("char" + std::to_string(h) + "unlockwp" + std::to_string(w));
+    const int w = profile::equippedWeapon(prefs, h);
+    const int k = profile::weaponLevel(prefs, h, w);
     const auto& W =
         tables.dataWeapon.slNhanVat.at(static_cast<std::size_t>(h)).slVuKhi.at(static_cast<std::size_t>(w));
-    n.Health = prefs.getInt(key("hp", h)) + at(W.hp, k);
-    n.Defence = prefs.getInt(key("def", h)) + at(W.def, k);
-    n.Mana = n.manaGoc = prefs.getInt(key("mp", h)) + at(W.mana, k);
+    long long health = stat(profile::Stat::Health) + at(W.hp, k);
+    long long defence = stat(profile::Stat::Defence) + at(W.def, k);
+    n.Mana = n.manaGoc = toInt(stat(profile::Stat::Mana) + at(W.mana, k));
 
-    // Row 6: defence or health.
-    if (choice(6) == 9) n.Defence += n.Defence * n.XacSuatSkill[9] / 100;
-    if (choice(6) == 10) n.Health += n.Health * n.XacSuatSkill[10] / 100;
+    // The guard row: defence or health.
+    if (chosen(kSkillDefence)) defence += defence * n.XacSuatSkill[kSkillDefence] / 100;
+    if (chosen(kSkillHealth)) health += health * n.XacSuatSkill[kSkillHealth] / 100;
+    n.Health = toInt(health);
+    n.Defence = toInt(defence);
 
-    // Attack, raised by skill 0.
-    n.Damage = prefs.getInt(key("str", h)) + at(W.str, k);
-    n.Damage += n.Damage * (skill[0].percent + 3 * lv(0)) / 100;
+    // Attack, raised by the attack skill.
+    long long damage = stat(profile::Stat::Attack) + at(W.str, k);
+    damage += damage * (skill[kSkillAttack].percent + 3 * lv(kRowAttack)) / 100;
+    n.Damage = toInt(damage);
 
-    n.dameSkill1 = n.Damage + skill[1].damage + 10 * lv(1);
-    n.dameSkill2 = n.Damage + skill[8].damage + 10 * lv(5);
-    n.dameSkill3 = n.Damage + skill[14].damage + 10 * lv(8);
-    n.timeSkill1 = skill[1].time - lv(1);
-    n.timeSkill2 = skill[8].time - lv(5);
-    n.timeSkill3 = skill[14].time - lv(8);
+    const long long raised = n.Damage;
+    n.dameSkill1 = toInt(raised + skill[kSkillButton1].damage + 10 * lv(kRowButton1));
+    n.dameSkill2 = toInt(raised + skill[kSkillButton2].damage + 10 * lv(kRowButton2));
+    n.dameSkill3 = toInt(raised + skill[kSkillButton3].damage + 10 * lv(kRowButton3));
+    n.timeSkill1 = toInt(skill[kSkillButton1].time - lv(kRowButton1));
+    n.timeSkill2 = toInt(skill[kSkillButton2].time - lv(kRowButton2));
+    n.timeSkill3 = toInt(skill[kSkillButton3].time - lv(kRowButton3));
 
     // Experience per kill, in single precision as tuned.
     const float Lf = static_cast<float>(L);
     n.expEnemy = 5 * roundHalfEvenF(Lf * 10.f / 100.f * 5.f) + 5;
     n.expBoss = 10 * roundHalfEvenF(Lf * 10.f / 100.f * 10.f) + 10;
-    if (choice(2) == 2) {
-        n.expEnemy += n.expEnemy * n.XacSuatSkill[2] / 100;
-        n.expBoss += n.expBoss * n.XacSuatSkill[2] / 100;
+    if (chosen(kSkillExperience)) {
+        const long long odds = n.XacSuatSkill[kSkillExperience];
+        n.expEnemy = toInt(n.expEnemy + n.expEnemy * odds / 100);
+        n.expBoss = toInt(n.expBoss + n.expBoss * odds / 100);
     }
 
     // Enemy damage grows with the square root of the level number.

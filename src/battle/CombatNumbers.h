@@ -1,6 +1,8 @@
 #pragma once
 // Every combat number of one battle, computed once at set-up from the saved
-// profile and the content tables, for hero h on level L.
+// profile and the content tables, for hero h on level L. Saved values are read
+// clamped into their ranges and the sums are worked out in 64 bits, so no
+// stored value can overflow them.
 
 #include "data/content/ContentTables.h"
 
@@ -16,12 +18,14 @@ struct CombatNumbers {
     int dameEnemyWalk = 0, dameEnemyShoot = 0, dameBoss = 0;
     // XacSuatSkill s for s = 0..14 (the battle keeps 2-7 and 9-13).
     int XacSuatSkill[15] = {};
+
+    friend bool operator==(const CombatNumbers&, const CombatNumbers&) = default;
 };
 
 // The skill odds: percent of the skill + 3 x the level of its row.
 void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tables, int h,
                       CombatNumbers& out);
-// Weapon, row-6 bonus, attack, skill damage, cooldowns, experience and enemy damage.
+// Weapon, guard-row bonus, attack, skill damage, cooldowns, experience and enemy damage.
 void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& tables, int h, int level,
                           CombatNumbers& out);
 

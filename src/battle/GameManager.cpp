@@ -3,6 +3,8 @@
 #include "battle/BoxDamage.h"
 #include "data/DataGame.h"
 #include "data/GameContent.h"
+#include "data/content/SkillTree.h"
+#include "data/profile/Profile.h"
 #include "heroes/HeroStats.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
@@ -55,7 +57,7 @@ void GameManager::fields(Fields& f) {
 }
 
 int GameManager::level() const {
-    return PrefStore::current().getInt("level");
+    return profile::level(PrefStore::current());
 }
 
 void GameManager::awake() {
@@ -64,6 +66,7 @@ void GameManager::awake() {
 
 void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;
+    DataGame::clearLevelUpListener(this);
 }
 
 void GameManager::setUp() {
@@ -71,9 +74,10 @@ void GameManager::setUp() {
     const auto& content = gameContent();
     // 1-3: music, hero, registration.
     if (SoundAndMusic::ins) SoundAndMusic::ins->SelectBG(2);
-    const int h = prefs.getInt("selecthero");
+    const int h = profile::selectedHero(prefs);
     idNV = h;
     instance = this;
+    DataGame::setLevelUpListener(this);
     // A hero the tables do not know (broken content, or a store edited by
     // hand) leaves the battle empty rather than reading past the tables.
     if (h < 0 || h >= static_cast<int>(content.dataSkill.SLNhanVat.size()) ||
@@ -84,7 +88,7 @@ void GameManager::setUp() {
     }
     {
         const auto& weapons = content.dataWeapon.slNhanVat[static_cast<std::size_t>(h)].slVuKhi;
-        const int w = prefs.getInt("equipwphero" + std::to_string(h));
+        const int w = profile::equippedWeapon(prefs, h);
         if (w < 0 || w >= static_cast<int>(weapons.size())) {
             logError("GameManager: hero " + std::to_string(h) + " has no weapon " + std::to_string(w));
             return;
@@ -124,7 +128,8 @@ void GameManager::setUp() {
 
     // 7: icons of skills 0, 1, 8 and 14.
     const auto& skills = content.dataSkill.SLNhanVat.at(static_cast<std::size_t>(h)).slSKill;
-    const int iconSkill[4] = {0, 1, 8, 14};
+    const int iconSkill[4] = {content::kSkillAttack, content::kSkillButton1, content::kSkillButton2,
+                              content::kSkillButton3};
     for (std::size_t i = 0; i < 4 && i < Skill.size(); ++i)
         if (GameObject* b = Skill[i].get())
             ui::setSprite(ObjectRef(b->child(0)),
@@ -135,7 +140,7 @@ void GameManager::setUp() {
         if (button >= Skill.size()) return;
         GameObject* b = Skill[button].get();
         if (!b) return;
-        if (prefs.hasKey("char" + std::to_string(h) + "skill" + std::to_string(row))) {
+        if (profile::rowBought(prefs, h, row)) {
             ui::setInteractable(Skill[button], true);
             if (GameObject* lock = b->child(2)) lock->setActive(false);
             if (GameObject* ic = b->child(0)) ic->setActive(true);
@@ -143,8 +148,8 @@ void GameManager::setUp() {
             ui::setInteractable(Skill[button], false);
         }
     };
-    lockByRow(2, 5);
-    lockByRow(3, 8);
+    lockByRow(2, content::kRowButton2);
+    lockByRow(3, content::kRowButton3);
 
     // 9-10, 15-20: the combat numbers.
     const int L = level();
@@ -192,9 +197,7 @@ void GameManager::setUp() {
     expBoss = n.expBoss;
 
     // 19: the experience bar.
-    const int expMax = prefs.getInt("expmax" + std::to_string(h));
-    ui::setFill(imgExp,
-                expMax != 0 ? static_cast<float>(prefs.getInt("exp" + std::to_string(h))) / expMax : 0.f);
+    fillExpBar();
 
     dameEnemyWalk = n.dameEnemyWalk;
     dameEnemyShoot = n.dameEnemyShoot;
@@ -208,11 +211,10 @@ void GameManager::setUp() {
 
 void GameManager::start() {
     PrefStore& prefs = PrefStore::current();
-    prefs.setInt("coininlevel", 0);
-    prefs.setInt("expinlevel", 0);
+    profile::resetBattleTallies(prefs);
     if (idNV >= 0 && idNV < static_cast<int>(iconhero.size()))
         ui::setSprite(icon, iconhero[static_cast<std::size_t>(idNV)]);
-    ui::setText(txtLevelHero, std::to_string(prefs.getInt("levelhero" + std::to_string(idNV))));
+    ui::setText(txtLevelHero, std::to_string(profile::heroLevel(prefs, idNV)));
     camera::enterTransition();
     OpenWave(manChoi);
     camera::zoom(2.7f, 2.f);

@@ -6,6 +6,7 @@
 
 #include "battle/BattleUi.h"
 #include "battle/CombatNumbers.h"
+#include "data/DataGame.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 
@@ -14,7 +15,7 @@
 
 namespace gb {
 
-class GameManager : public Component {
+class GameManager : public Component, public LevelUpListener {
     GB_COMPONENT(GameManager)
 public:
     static GameManager* instance;
@@ -107,6 +108,8 @@ public:
     // Kills and loot.
     void FillExpEnemy();
     void FillExpBoss();
+    // A level-up saved by TangExp: the hero level rises (the dialog comes later).
+    void LevelUp() override;
     void Drop(Vec2 pos);
     void CapNhatDiamond();
 
@@ -118,6 +121,7 @@ private:
     void setUp();
     Routine ambientLoop();
     Routine skillCountdown(int n);
+    void fillExpBar();
     void spawnNumber(const TemplateRef& t, Vec2 pos, int count);
     int level() const;
 };

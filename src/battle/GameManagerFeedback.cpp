@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "data/DataGame.h"
 #include "data/GameContent.h"
+#include "data/profile/Profile.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -108,16 +109,26 @@ Routine GameManager::skillCountdown(int n) {
 }
 
 void GameManager::FillExpEnemy() {
-    // Experience and level-ups arrive with the profile operations; the bar
-    // already follows the saved values.
-    PrefStore& prefs = PrefStore::current();
-    const int expMax = prefs.getInt("expmax" + std::to_string(idNV));
-    ui::setFill(imgExp,
-                expMax != 0 ? static_cast<float>(prefs.getInt("exp" + std::to_string(idNV))) / expMax : 0.f);
+    // Kills grant experience with the loot rules; the bar already follows the saved values.
+    fillExpBar();
 }
 
 void GameManager::FillExpBoss() {
     FillExpEnemy();
+}
+
+void GameManager::fillExpBar() {
+    const PrefStore& prefs = PrefStore::current();
+    // The needed experience is never below 1.
+    ui::setFill(imgExp, static_cast<float>(profile::exp(prefs, idNV)) /
+                            static_cast<float>(profile::expMax(prefs, idNV)));
+}
+
+void GameManager::LevelUp() {
+    checkUpLevel = true;
+    PrefStore& prefs = PrefStore::current();
+    profile::raiseHeroLevel(prefs, idNV);
+    ui::setText(txtLevelHero, std::to_string(profile::heroLevel(prefs, idNV)));
 }
 
 void GameManager::Drop(Vec2 pos) {

@@ -3,6 +3,7 @@
 
 #include "battle/GameManager.h"
 #include "data/GameContent.h"
+#include "data/profile/Profile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
@@ -108,9 +109,7 @@ Routine GameManager::CheckNewWave() {
 }
 
 Routine GameManager::DelayShowWin() {
-    PrefStore& prefs = PrefStore::current();
-    const std::string key = "levelopen" + std::to_string(idNV);
-    if (prefs.getInt(key) == level()) prefs.setInt(key, prefs.getInt(key) + 1);
+    profile::winLevel(PrefStore::current(), idNV, level());
     co_await wait(3);
     ShowDialogWin();
 }

@@ -2,6 +2,7 @@
 
 #include "data/GameContent.h"
 #include "data/profile/FirstRunProfile.h"
+#include "data/profile/Profile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneLoader.h"
@@ -12,6 +13,7 @@
 namespace gb {
 
 DataGame* DataGame::ins = nullptr;
+LevelUpListener* DataGame::levelUpListener_ = nullptr;
 
 void DataGame::fields(Fields& f) {
     f("ThongBao", ThongBao);
@@ -38,6 +40,33 @@ void DataGame::onDestroy() {
 
 void DataGame::CreateInfo() {
     createInfo(PrefStore::current());
+}
+
+void DataGame::TangExp(int exp) {
+    PrefStore& store = PrefStore::current();
+    // The level-up and the raised hero level land together or not at all.
+    PrefStore::Batch batch = store.batch();
+    if (!profile::addExp(store, exp)) return;
+    if (levelUpListener_)
+        levelUpListener_->LevelUp();
+    else // no battle to tell: the saved level still follows the saved stats
+        profile::raiseHeroLevel(store, profile::selectedHero(store));
+}
+
+void DataGame::TangCoin(int coin) {
+    profile::addCoin(PrefStore::current(), coin);
+}
+
+void DataGame::TangDiamond(int id, int idNV) {
+    profile::addDiamond(PrefStore::current(), idNV, id);
+}
+
+void DataGame::setLevelUpListener(LevelUpListener* listener) {
+    levelUpListener_ = listener;
+}
+
+void DataGame::clearLevelUpListener(const LevelUpListener* listener) {
+    if (levelUpListener_ == listener) levelUpListener_ = nullptr;
 }
 
 GameObject* DataGame::showNotice(const std::string& english, const std::string& vietnamese, Vec3 at) {

@@ -4,6 +4,7 @@
 #include "enemies/Monster.h"
 
 #include "battle/GameManager.h"
+#include "data/profile/Profile.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/SceneLoader.h"
@@ -60,7 +61,7 @@ void Monster::awake() {
 
 void Monster::start() {
     // Deeper levels make every monster tougher.
-    const int level = PrefStore::current().getInt("level");
+    const int level = profile::level(PrefStore::current());
     HPGoc = HPGoc + kHealthPerLevelRoot * std::sqrt(static_cast<float>(level));
     HP = HPGoc;
     if (healedByOthers()) Listener();

@@ -3,6 +3,8 @@
 
 #include "battle/BattleUi.h"
 #include "battle/GameManager.h"
+#include "data/content/SkillTree.h"
+#include "data/profile/Profile.h"
 #include "heroes/HeroController.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rounding.h"
@@ -40,8 +42,8 @@ void HeroController::NormalAttack() {
         return;
     }
     GameManager* gm = GameManager::instance;
-    // Passive heal on attack (skill 4 bought in row 3); not capped.
-    if (gm && PrefStore::current().getInt("char" + std::to_string(heroNumber()) + "skill3") == 4 &&
+    // Passive heal on attack (the heal row's first skill); not capped.
+    if (gm && profile::passiveChosen(PrefStore::current(), heroNumber(), content::kSkillHealOnAttack) &&
         random::range(0, 99) < gm->XacSuatSkill4) {
         hp += roundHalfEven(gm->Damage * 15 / 100.0);
         gm->FillAmoutHP(hp);

@@ -4,6 +4,8 @@
 #include "heroes/HeroController.h"
 
 #include "battle/GameManager.h"
+#include "data/content/SkillTree.h"
+#include "data/profile/Profile.h"
 #include "heroes/controls/JoyStickNew.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
@@ -55,8 +57,7 @@ void HeroController::awake() {
 void HeroController::applySpeedBonus() {
     if (speedBonusDone_ || !GameManager::instance) return;
     speedBonusDone_ = true;
-    const std::string key = "char" + std::to_string(heroNumber()) + "skill4";
-    if (PrefStore::current().getInt(key) == 7)
+    if (profile::passiveChosen(PrefStore::current(), heroNumber(), content::kSkillSpeed))
         speed = speed + speed * static_cast<float>(GameManager::instance->XacSuatSkill7) / 100.f;
 }
 
@@ -67,7 +68,7 @@ void HeroController::start() {
         if (auto* j = world().findObjectOfType<JoyStickNew>()) joy = j->refAs(j);
     if (SkeletonAnimation* s = ske.get())
         s->setEventCallback([this](const TrackEntry& e, std::string_view name) { State_Event(e, name); });
-    Combine(PrefStore::current().getInt("equipwphero" + std::to_string(heroNumber())));
+    Combine(profile::equippedWeapon(PrefStore::current(), heroNumber()));
 }
 
 float HeroController::facing() const {

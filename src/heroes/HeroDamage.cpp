@@ -2,6 +2,8 @@
 // offer, and revival.
 
 #include "battle/GameManager.h"
+#include "data/content/SkillTree.h"
+#include "data/profile/Profile.h"
 #include "heroes/HeroController.h"
 #include "heroes/RevivalOffer.h"
 #include "platform/core/GameObject.h"
@@ -23,8 +25,8 @@ void HeroController::TakeDamagePlayer(int health) {
     // health x 100 / (def + 100): a true half stays a half, so it rounds to even.
     const int taken = roundHalfEven(static_cast<double>(health) * 100.0 / static_cast<double>(def + 100));
     hp -= taken;
-    // Passive heal on damage (skill 11 bought in row 6), before the death test.
-    if (gm && PrefStore::current().getInt("char" + std::to_string(heroNumber()) + "skill6") == 11 &&
+    // Passive heal on damage (the guard row's regain skill), before the death test.
+    if (gm && profile::passiveChosen(PrefStore::current(), heroNumber(), content::kSkillRegainOnHit) &&
         random::range(0, 99) < gm->XacSuatSkill11)
         hp += roundHalfEven(taken * 3 / 10.0);
     if (gm) {

@@ -31,15 +31,21 @@ TEST(CommandLine, FirstRunWritesExactlyTheProfileAndASecondRunChangesNothing) {
     EXPECT_EQ(second, prefs);
 }
 
-TEST(CommandLine, APrefOnAFreshSaveStaysOverTheFirstRunProfile) {
+TEST(CommandLine, APrefOnAFreshDataFolderLandsOnTopOfTheFirstRunProfile) {
     TempDir dir;
-    auto r = runGame("--headless --frames 5 --scene 2 --data-dir " + dir.str("data") +
-                     " --pref hp0=5000 --pref coin=7 --dump-prefs " + dir.str("p.json"));
+    const auto r = runGame("--headless --frames 5 --data-dir " + dir.str("data") +
+                           " --pref coin=9999 --pref selecthero=1 --dump-prefs " + dir.str("p.json"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto prefs = readJson(dir.path / "p.json");
-    EXPECT_EQ(prefs.at("hp0"), 5000);
-    EXPECT_EQ(prefs.at("coin"), 7);
-    EXPECT_EQ(prefs.at("hp1"), 1300);
+    EXPECT_EQ(prefs.at("coin"), 9999);
+    EXPECT_EQ(prefs.at("selecthero"), 1);
+    EXPECT_EQ(prefs.at("levelhero0"), 1) << "the rest of the profile is there";
+    EXPECT_EQ(prefs.size(), 41u + 24u + 1u);
+    // The dump follows the key table: shared keys first, then each per-hero key for both heroes.
+    const std::string text = readText(dir.path / "p.json");
+    EXPECT_LT(text.find("\"selecthero\""), text.find("\"coin\""));
+    EXPECT_LT(text.find("\"coin\""), text.find("\"levelhero0\""));
+    EXPECT_LT(text.find("\"levelhero1\""), text.find("\"str0\""));
 }
 
 TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {

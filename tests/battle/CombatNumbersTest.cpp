@@ -2,8 +2,10 @@
 
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
+#include "data/profile/Profile.h"
 #include "platform/prefs/PrefStore.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace gb {
@@ -92,6 +94,52 @@ TEST(CombatNumbers, SetUpFromTheProfile) {
         const int odds2 = skill[2].percent + 3 * prefs->getInt("levelchar0skill2");
         EXPECT_EQ(n.expEnemy, row2Exp ? 15 + 15 * odds2 / 100 : 15) << c.name;
     }
+}
+
+// Saved values far outside their ranges (a store edited by hand) give the numbers of the range's
+// edges instead of overflowing: no signed overflow, no float-to-int out of range.
+TEST(CombatNumbers, ExtremeSavedValuesGiveTheNumbersOfTheirRangesEdges) {
+    const auto tables = shippedContent();
+    using Prefs = std::vector<std::pair<std::string, int>>;
+    auto numbersFor = [&](const Prefs& saved) {
+        auto prefs = PrefStore::openInMemory();
+        writeFirstRunProfileIfMissing(*prefs, 12);
+        for (const auto& [k, v] : saved)
+            prefs->setInt(k, v);
+        CombatNumbers n;
+        const int h = profile::selectedHero(*prefs);
+        computeSkillOdds(*prefs, tables, h, n);
+        computeCombatNumbers(*prefs, tables, h, profile::level(*prefs), n);
+        return n;
+    };
+    const CombatNumbers extreme = numbersFor({{"str0", INT_MAX},
+                                              {"def0", INT_MAX},
+                                              {"hp0", INT_MAX},
+                                              {"mp0", INT_MAX},
+                                              {"level", INT_MIN},
+                                              {"levelchar0skill0", INT_MAX},
+                                              {"levelchar0skill1", INT_MIN},
+                                              {"char0skill6", 10},
+                                              {"levelchar0skill6", INT_MAX},
+                                              {"char0unlockwp0", INT_MIN}});
+    const CombatNumbers edges = numbersFor({{"str0", profile::kStatLimit},
+                                            {"def0", profile::kStatLimit},
+                                            {"hp0", profile::kStatLimit},
+                                            {"mp0", profile::kStatLimit},
+                                            {"level", 0},
+                                            {"levelchar0skill0", 10},
+                                            {"levelchar0skill1", 0},
+                                            {"char0skill6", 10},
+                                            {"levelchar0skill6", 10},
+                                            {"char0unlockwp0", 1}});
+    EXPECT_EQ(extreme, edges);
+    EXPECT_GT(extreme.Damage, profile::kStatLimit);
+    EXPECT_GT(extreme.Health, profile::kStatLimit);
+    EXPECT_EQ(extreme.expEnemy, 5);
+    EXPECT_EQ(extreme.dameEnemyWalk, 30);
+
+    const CombatNumbers huge = numbersFor({{"level", INT_MAX}});
+    EXPECT_EQ(huge.expBoss, 10 * profile::kLevelIndexLimit + 10);
 }
 
 } // namespace

@@ -151,6 +151,19 @@ TEST(BattleScene, ABoughtRowOpensItsSkillButton) {
 
 // A short play through the game's own input paths: run right with the
 // keyboard, jump, press skill 1 with a pointer; pictures along the way.
+TEST(BattleScene, SavedValuesFarOutOfRangeAreReadAtTheirLimits) {
+    TempDir wild, tame;
+    const json a = runBattle(wild, "--pref str0=2147483647 --pref hp0=2147483647 --pref def0=-2147483648 "
+                                   "--pref level=-2147483648 --pref levelchar0skill0=2147483647");
+    const json b = runBattle(tame, "--pref str0=10000000 --pref hp0=10000000 --pref def0=0 --pref level=0 "
+                                   "--pref levelchar0skill0=10");
+    const json& fa = need(a, "GameManager").at("fields");
+    const json& fb = need(b, "GameManager").at("fields");
+    for (const char* f : {"Damage", "Health", "Defence", "Mana", "dameSkill1", "expEnemy", "dameEnemyWalk"})
+        EXPECT_EQ(fa.at(f), fb.at(f)) << f;
+    EXPECT_GT(fa.at("Damage").get<int>(), 10'000'000);
+}
+
 TEST(BattleScene, AScriptedRunJumpsFiresASkillAndTakesPictures) {
     TempDir dir;
     const std::string script = dir.str("run.txt");

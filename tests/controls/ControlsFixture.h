@@ -83,9 +83,7 @@ public:
         world.tick();
     }
     void stickAxis(float x) {
-        InputEvent e = InputEvent::of(InputEventType::GamepadAxis);
-        e.value = x;
-        ui->feed(e);
+        ui->feed(InputEvent::padAxis(0, "leftx", x));
         world.tick();
     }
     float knobX() const { return knob->position().x; }

@@ -2,9 +2,11 @@
 // through the interface's pointer and key events.
 
 #include "controls/ControlsFixture.h"
+#include "heroes/controls/KeyBindings.h"
 #include "platform/core/SceneDump.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace gb {
 namespace {
@@ -158,6 +160,71 @@ TEST(BattleKeys, AFingerOnTheJoystickWinsUntilItLetsGo) {
     t.world.tick();
     EXPECT_EQ(t.joy->horizotal, 0);
     EXPECT_FLOAT_EQ(t.knobX(), Controls::worldX(Controls::kCentreX));
+}
+
+TEST(BattleKeys, APadPulledOutLetsGoOfWhatItHeldOnly) {
+    Controls t;
+    auto padButton = [&](int pad, const char* name, bool down) {
+        t.ui->feed(InputEvent::padButton(down, pad, name));
+        t.world.tick();
+    };
+    auto unplug = [&](int pad, int left) {
+        InputEvent e = InputEvent::of(InputEventType::GamepadDisconnected);
+        e.id = pad;
+        e.value = static_cast<float>(left);
+        t.ui->feed(e);
+        t.world.tick();
+    };
+    padButton(7, "dpright", true);
+    padButton(8, "x", true);
+    EXPECT_EQ(t.joy->horizotal, 1);
+    unplug(7, 1);
+    EXPECT_EQ(t.joy->horizotal, 0);
+    EXPECT_TRUE(t.skill[0]->pressed()) << "the other pad still holds the attack";
+    t.key("right", true);
+    unplug(8, 0);
+    EXPECT_FALSE(t.skill[0]->pressed());
+    EXPECT_EQ(t.joy->horizotal, 1) << "the key still holds";
+    padButton(8, "x", false); // a late release of a pad that is gone: nothing
+    EXPECT_EQ(t.clicks->heard, std::vector<std::string>{"Skill0"});
+}
+
+// Within the battle's actions, and within the menus', a key, a pad button or
+// a side of an axis does one thing only; the battle's buttons name their
+// key and pad button.
+TEST(KeyBindings, NoControlDoesTwoThingsInOneSetAndEveryBattleButtonHasItsLabels) {
+    const std::span<const Action> sets[] = {kBattleActions, kMenuActions};
+    for (const auto& set : sets) {
+        std::set<std::string> seen;
+        for (Action a : set) {
+            const KeyBinding& b = bindingOf(a);
+            EXPECT_EQ(b.action, a);
+            EXPECT_EQ(actionNamed(b.name), a);
+            EXPECT_FALSE(b.keys[0].empty()) << b.name;
+            EXPECT_FALSE(b.padButtons[0].empty()) << b.name;
+            EXPECT_FALSE(b.keyLabel.empty()) << b.name;
+            EXPECT_FALSE(b.padLabel.empty()) << b.name;
+            std::vector<std::string> controls;
+            for (std::string_view k : b.keys)
+                if (!k.empty()) controls.push_back("key " + std::string(k));
+            for (std::string_view p : b.padButtons)
+                if (!p.empty()) controls.push_back("pad " + std::string(p));
+            if (!b.padAxis.axis.empty())
+                controls.push_back("axis " + std::string(b.padAxis.axis) + std::to_string(b.padAxis.side));
+            for (const std::string& c : controls) {
+                EXPECT_TRUE(seen.insert(c).second) << b.name << ": " << c;
+            }
+        }
+    }
+    EXPECT_EQ(keyBindings().size(), kActionCount);
+    EXPECT_FALSE(actionNamed("Fly"));
+    const std::pair<Action, std::pair<const char*, const char*>> battle[] = {
+        {Action::Attack, {"J", "X"}},  {Action::Skill1, {"K", "B"}},   {Action::Skill2, {"L", "Y"}},
+        {Action::Skill3, {"I", "RB"}}, {Action::Jump, {"Space", "A"}}, {Action::Pause, {"Esc", "Start"}}};
+    for (const auto& [a, labels] : battle) {
+        EXPECT_EQ(bindingOf(a).keyLabel, labels.first);
+        EXPECT_EQ(bindingOf(a).padLabel, labels.second);
+    }
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "platform/input/Input.h"
 
+#include "platform/input/VirtualPad.h"
+
 #include <SDL.h>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -181,15 +185,17 @@ TEST_F(InputTest, GamepadButtonsByNameAndLeftStickWithDeadZone) {
         Uint8 axis;
         Sint16 value;
         bool reported;
-        float expected;
+        float expected; // the reported value
+        float stickX;   // the left stick's x after it
     } moves[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, 5000, false, 0}, // inside the dead zone: still 0
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, true, 1},
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, false, 1},  // unchanged
-        {SDL_CONTROLLER_AXIS_LEFTY, -32768, false, 1}, // other axes are not followed
-        {SDL_CONTROLLER_AXIS_LEFTX, -32768, true, -1},
-        {SDL_CONTROLLER_AXIS_LEFTX, -20480, true, -0.5f}, // -0.625 rescaled past the zone
-        {SDL_CONTROLLER_AXIS_LEFTX, -100, true, 0},       // back to rest
+        {SDL_CONTROLLER_AXIS_LEFTX, 5000, false, 0, 0}, // inside the dead zone: still 0
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, true, 1, 1},
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, false, 1, 1},       // unchanged
+        {SDL_CONTROLLER_AXIS_LEFTY, -32768, true, -1, 1},      // other axes under their own names
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 4000, false, 0, 1}, // a trigger has the dead zone too
+        {SDL_CONTROLLER_AXIS_LEFTX, -32768, true, -1, -1},
+        {SDL_CONTROLLER_AXIS_LEFTX, -20480, true, -0.5f, -0.5f}, // -0.625 rescaled past the zone
+        {SDL_CONTROLLER_AXIS_LEFTX, -100, true, 0, 0},           // back to rest
     };
     for (const auto& m : moves) {
         SDL_Event e{};
@@ -202,10 +208,78 @@ TEST_F(InputTest, GamepadButtonsByNameAndLeftStickWithDeadZone) {
         ASSERT_EQ(events.size(), m.reported ? 1u : 0u);
         if (m.reported) {
             EXPECT_EQ(events[0].type, T::GamepadAxis);
+            EXPECT_EQ(events[0].name(),
+                      SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(m.axis)));
             EXPECT_NEAR(events[0].value, m.expected, 1e-3);
         }
-        EXPECT_NEAR(input_.stickX(), m.expected, 1e-3);
+        EXPECT_NEAR(input_.stickX(), m.stickX, 1e-3);
     }
+}
+
+TEST_F(InputTest, APadPluggedInAndPulledOutIsReportedAndLetsGo) {
+    std::string error;
+    auto pad = VirtualPad::attach("Input Test Pad", error);
+    ASSERT_TRUE(pad) << error;
+    auto events = pumped();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, T::GamepadConnected);
+    EXPECT_EQ(events[0].id, pad->id());
+    EXPECT_EQ(events[0].value, 1);
+    EXPECT_EQ(input_.connectedGamepads(), 1);
+
+    pad->setButton("leftshoulder", true);
+    pad->setAxis("triggerright", 1);
+    events = pumped();
+    ASSERT_EQ(events.size(), 2u);
+    for (const InputEvent& e : events)
+        EXPECT_EQ(e.id, pad->id());
+    EXPECT_EQ(events[0].type, T::GamepadAxis);
+    EXPECT_EQ(events[0].name(), "righttrigger");
+    EXPECT_NEAR(events[0].value, 1, 1e-3);
+    EXPECT_EQ(events[1].type, T::GamepadButtonDown);
+    EXPECT_EQ(events[1].name(), "leftshoulder");
+
+    const int id = pad->id();
+    pad.reset();
+    events = pumped();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().type, T::GamepadDisconnected);
+    EXPECT_EQ(events.back().id, id);
+    EXPECT_EQ(events.back().value, 0);
+    EXPECT_EQ(input_.connectedGamepads(), 0);
+}
+
+TEST_F(InputTest, AMappingFileRemapsAPad) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gb_mappings_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_EQ(input_.addControllerMappings(dir, error), -1);
+    EXPECT_EQ(error, "is a folder");
+    EXPECT_EQ(input_.addControllerMappings(dir / "missing.txt", error), -1);
+    EXPECT_FALSE(error.empty());
+
+    // The pad's GUID, as a mapping file names it: the same for every pad of
+    // that make (here: of that name).
+    auto pad = VirtualPad::attach("Remapped Test Pad", error);
+    ASSERT_TRUE(pad) << error;
+    const std::string guid = pad->guid();
+    pad.reset();
+    pumped();
+    // The face buttons turned round: the pad's third button is A.
+    std::ofstream(dir / "gamecontrollerdb.txt")
+        << "# a comment\nnot a mapping\n"
+        << guid << ",Remapped Test Pad,a:b2,b:b3,x:b0,y:b1,start:b6,leftx:a0,platform:Linux,\n";
+    EXPECT_EQ(input_.addControllerMappings(dir / "gamecontrollerdb.txt", error), 1) << error;
+    pad = VirtualPad::attach("Remapped Test Pad", error);
+    ASSERT_TRUE(pad) << error;
+    pumped();
+    pad->setButton("x", true); // SDL's third button
+    const auto events = pumped();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name(), "a");
+    pad.reset();
+    pumped();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(InputTest, WindowFocusQuitAndInjectedEventsKeepTheirOrder) {

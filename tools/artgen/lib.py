@@ -1,7 +1,6 @@
 """Small SVG writing helpers shared by the world/interface art generators."""
 import math, os, random
 
-# The art tree of the checkout this file is in.
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'art')
 OUT = '#1b1424'      # outline
 INK = '#2a1f3a'      # ink shadow

@@ -1,5 +1,5 @@
 import subprocess, os, sys
-A = '/work/main/assets/art'
+A = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'art')
 P = '/tmp/pv/png'
 def png(name):
     out = f'{P}/{name}.png'

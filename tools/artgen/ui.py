@@ -135,6 +135,11 @@ def hud():
         s.append(poly([(x, 16), (x + 30, 16), (x + 66, 60), (x + 30, 104), (x, 104), (x + 36, 60)], GOLD, OUT, 3, op=a))
         s.append(poly([(x + 6, 22), (x + 28, 22), (x + 56, 56), (x + 44, 56)], '#fff0b0', None, op=a))
     save('ui/hud/continue', 200, 120, '\n'.join(s), note='walk-on hint between waves (points right)')
+    # key cap: the key or pad button beside an on-screen button (label drawn on top)
+    s = [rr(2, 6, 60, 48, 12, OUT, None, op=0.6), rr(2, 2, 60, 48, 12, '#2a1f3a', OUT, 3),
+         rr(7, 5, 50, 36, 9, FACE, None), rr(10, 8, 44, 8, 4, '#ffffff', None, op=0.12),
+         rr(2, 2, 60, 48, 12, 'none', GOLD_EDGE, 2, op=0.9)]
+    save('ui/hud/key_cap', 64, 56, '\n'.join(s), note='key cap behind a key or pad-button hint; 9-slice, borders 16 px')
     # boss name plate / skull icon
     save('ui/hud/boss_skull', 96, 96, skull(48, 50, 34), note='boss icon for the boss bar')
 

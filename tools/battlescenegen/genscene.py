@@ -126,7 +126,15 @@ def slot(k):
 
 diamonds = W("parentItem", [], [slot(k) for k in range(4)], anchor=(1, 1), pivot=(1, 1), size=(264, 60), pos=(-108, -22))
 
-pause = W("btnPause", [img("ui/buttons/pause", hit=True), button()], anchor=(1, 1), pivot=(1, 1), size=(80, 80), pos=(-14, -12))
+# The key (or pad button) that does what an on-screen button does, on a cap at the
+# button's lower edge; KeyHint fills in the label and hides it after a touch.
+def key_hint(action, y=4, anchor=(0.5, 0), x=0):
+    return W("KeyHint", [{"type": "KeyHint", "action": action}], [
+        W("Cap", [img("ui/hud/key_cap", imageType="sliced", border=[16, 16, 16, 16])], [
+            W("Label", [txt("", 19)], **STRETCH)], size=(36, 34))], anchor=anchor, size=(1, 1), pos=(x, y))
+
+pause = W("btnPause", [img("ui/buttons/pause", hit=True), button()], [key_hint("Pause", -14)],
+          anchor=(1, 1), pivot=(1, 1), size=(80, 80), pos=(-14, -12))
 
 boss_bar = W("BossBar", [], [
     W("Frame", [img("ui/bars/boss_frame")], **STRETCH),
@@ -143,6 +151,8 @@ joystick = W("Joystick", [{"type": "JoyStickNew", "CenterReference": "Joystick/C
     W("CenterReference", [], size=(1, 1)),
     W("xMin", [], size=(1, 1), pos=(-72, 0)),
     W("xMax", [], size=(1, 1), pos=(72, 0)),
+    key_hint("RunLeft", 0, (0.5, 0.5), -142),
+    key_hint("RunRight", 0, (0.5, 0.5), 142),
     W("Knob", [img("ui/hud/joystick_knob", hit=True),
                {"type": "Stick", "xMin": "Joystick/xMin", "xMax": "Joystick/xMax", "CenterReference": "Joystick/CenterReference"}],
       size=(104, 104)),
@@ -157,16 +167,22 @@ def skill_button(n, pos):
     if n in (2, 3):
         kids.append(W("Lock", [img("ui/hud/skill_lock")], size=(98, 98)))
     kids.append(W("Countdown", [txt("0", 34, effect_size=3)], size=(110, 50), active=False))
-    return W(f"Skill{n}", [img("ui/hud/skill_button", hit=True), button()], kids, anchor=(1, 0), size=(124, 124), pos=pos)
+    kids.append(key_hint(f"Skill{n}"))
+    comps = [img("ui/hud/skill_button", hit=True), button()]
+    if n in (2, 3):
+        comps.append({"type": "LockedPress", "lockCover": f"Skill{n}/Lock"})
+    return W(f"Skill{n}", comps, kids, anchor=(1, 0), size=(124, 124), pos=pos)
 
 buttons = W("ActionButtons", [], [
     W("Skill0", [img("ui/hud/attack_button", hit=True), button()], [
-        W("Icon", [img("icons/skills/spartan_00")], size=(128, 128))], anchor=(1, 0), size=(200, 200), pos=(-150, 150)),
+        W("Icon", [img("icons/skills/spartan_00")], size=(128, 128)), key_hint("Attack", 14)],
+      anchor=(1, 0), size=(200, 200), pos=(-150, 150)),
     skill_button(1, (-318, 262)),
     skill_button(2, (-215, 345)),
     skill_button(3, (-88, 352)),
     W("Skill4", [img("ui/hud/jump_button", hit=True), button()], [
-        W("Icon", [img("ui/hud/jump_spartan")], size=(84, 84))], anchor=(1, 0), size=(124, 124), pos=(-345, 100)),
+        W("Icon", [img("ui/hud/jump_spartan")], size=(84, 84)), key_hint("Jump")],
+      anchor=(1, 0), size=(124, 124), pos=(-345, 100)),
 ], **STRETCH)
 
 def star(x, y, s):
@@ -224,7 +240,7 @@ scene = {"objects": [
     {"name": "DataGame", "components": [{"type": "DataGame", "ThongBao": "ThongBao"}]},
     {"name": "LanguageController", "components": [{"type": "LanguageController"}]},
     {"name": "SoundAndMusic", "components": [{"type": "SoundAndMusic",
-        "backGroundMusic": [f"audio/music_{i}.wav" for i in range(3)], "sound": [f"audio/sfx_{i}.wav" for i in range(9)]}]},
+        "backGroundMusic": [f"audio/music_{i}.wav" for i in range(3)], "sound": [f"audio/sfx_{i}.wav" for i in range(10)]}]},
     camera, bg1, bg2, hieu_ung,
     {"name": "posSummonHero", "pos": [-8, 0.02, 0]},
     {"name": "posSummonBoss", "pos": [56, 0.02, 0]},

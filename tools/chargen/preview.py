@@ -5,7 +5,7 @@ n = int(sys.argv[3]) if len(sys.argv) > 3 else 6
 scale = float(sys.argv[4]) if len(sys.argv) > 4 else 1.0
 c = mod.make()
 sk = c.build(write=True)
-out = "/work/main/build-art_chars1/preview"
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-art_chars1", "preview")
 os.makedirs(out, exist_ok=True)
 for an in (anims or list(sk["animations"])):
     d = sk["animations"][an]["duration"]

@@ -16,7 +16,7 @@ import svgkit as K
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ART = f"{ROOT}/assets/art/characters"
 SKEL = f"{ROOT}/assets/skeletons"
-CACHE = "/work/main/build-art_chars1/gen/cache"
+CACHE = os.path.join(ROOT, "build-art_chars1", "gen", "cache")
 os.makedirs(CACHE, exist_ok=True)
 
 # The shared humanoid rig: name -> parent

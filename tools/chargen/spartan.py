@@ -52,7 +52,7 @@ if __name__ == "__main__":
     import sys
     c = make()
     sk = c.build()
-    out = "/work/main/build-art_chars1/preview"
     import os
+    out = os.path.join(rig.ROOT, "build-art_chars1", "preview")
     os.makedirs(out, exist_ok=True)
     rig.contact(c, sk, [(None, 0)], f"{out}/spartan_setup.png", cols=1)

@@ -179,6 +179,7 @@ UI = {
     "hud/cooldown": pair("Cooldown shade", "Lớp hồi chiêu"),
     "hud/diamond_slot": pair("Diamond slot", "Ô kim cương"),
     "hud/joystick_base": pair("Joystick base", "Đế cần điều khiển"),
+    "hud/key_cap": pair("Key cap", "Phím bấm"),
     "hud/joystick_knob": pair("Joystick knob", "Núm cần điều khiển"),
     "hud/jump_button": pair("Jump button", "Nút nhảy"),
     "hud/jump_spartan": pair("Spartan jump icon", "Biểu tượng nhảy Spartan"),

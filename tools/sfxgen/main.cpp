@@ -1,6 +1,6 @@
 // sfxgen: synthesises the game's sound effects and music loops into a folder.
 //   sfxgen OUT_DIR
-// Writes sfx_0.wav .. sfx_8.wav and music_0.wav .. music_2.wav; exits 1 on any error.
+// Writes sfx_0.wav .. sfx_9.wav and music_0.wav .. music_2.wav; exits 1 on any error.
 #include "sfxgen/synth/Catalogue.h"
 #include "sfxgen/synth/Effects.h"
 #include "sfxgen/synth/Songs.h"

@@ -1,27 +1,13 @@
 #include "heroes/controls/BattleKeys.h"
 
 #include "heroes/controls/JoyStickNew.h"
+#include "heroes/controls/LockedPress.h"
 #include "heroes/controls/Stick.h"
 #include "heroes/controls/UIButtonScalse.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 
-#include <string_view>
-
 namespace gb {
-namespace {
-
-// Direction keys, each with its own bit so two held keys count once.
-int leftBit(std::string_view key, bool pad) {
-    if (pad) return key == "dpleft" ? 1 : 0;
-    return key == "a" ? 2 : key == "left" ? 4 : 0;
-}
-int rightBit(std::string_view key, bool pad) {
-    if (pad) return key == "dpright" ? 1 : 0;
-    return key == "d" ? 2 : key == "right" ? 4 : 0;
-}
-
-} // namespace
 
 void BattleKeys::fields(Fields& f) {
     f("joystick", joystick);
@@ -35,15 +21,11 @@ void BattleKeys::start() {
 }
 
 void BattleKeys::onDisable() {
-    leftHeld_ = rightHeld_ = 0;
-    stickX_ = 0;
-    applyDirection();
+    apply(held_.releaseAll());
 }
 
 int BattleKeys::direction() const {
-    const int keys = (rightHeld_ ? 1 : 0) - (leftHeld_ ? 1 : 0);
-    if (keys != 0) return keys;
-    return stickX_ > 0 ? 1 : stickX_ < 0 ? -1 : 0;
+    return (held_.held(Action::RunRight) ? 1 : 0) - (held_.held(Action::RunLeft) ? 1 : 0);
 }
 
 bool BattleKeys::touched() const {
@@ -74,24 +56,23 @@ void BattleKeys::applyDirection() {
         knob->setPosition({end->position().x, centre->position().y, centre->position().z});
 }
 
-ObjectRef* BattleKeys::buttonFor(const InputEvent& e) {
-    const std::string_view k = e.name();
-    if (e.type == InputEventType::KeyDown || e.type == InputEventType::KeyUp) {
-        if (k == "j") return &Skill0;
-        if (k == "k") return &Skill1;
-        if (k == "l") return &Skill2;
-        if (k == "i") return &Skill3;
-        if (k == "space") return &Skill4;
-        if (k == "escape") return &pause;
+ObjectRef* BattleKeys::buttonFor(Action a) {
+    switch (a) {
+    case Action::Attack:
+        return &Skill0;
+    case Action::Skill1:
+        return &Skill1;
+    case Action::Skill2:
+        return &Skill2;
+    case Action::Skill3:
+        return &Skill3;
+    case Action::Jump:
+        return &Skill4;
+    case Action::Pause:
+        return &pause;
+    default:
         return nullptr;
     }
-    if (k == "x") return &Skill0;
-    if (k == "b") return &Skill1;
-    if (k == "y") return &Skill2;
-    if (k == "rightshoulder") return &Skill3;
-    if (k == "a") return &Skill4;
-    if (k == "start") return &pause;
-    return nullptr;
 }
 
 void BattleKeys::press(ObjectRef& target, bool down) {
@@ -99,46 +80,27 @@ void BattleKeys::press(ObjectRef& target, bool down) {
     if (!o || !o->activeInHierarchy()) return;
     if (Button* b = o->getComponent<Button>()) {
         b->setHeldLook(down);
-        if (down) b->click(); // refused while not interactable
+        if (down && !b->click()) // refused while not interactable
+            if (LockedPress* l = o->getComponent<LockedPress>(); l && l->isActiveAndEnabled()) l->Pressed();
         return;
     }
     if (UIButtonScalse* s = o->getComponent<UIButtonScalse>(); s && down && s->isActiveAndEnabled())
         s->invokeEvent();
 }
 
+void BattleKeys::apply(const HeldActions::Changes& changes) {
+    bool moved = false;
+    for (const HeldActions::Change& c : changes) {
+        if (c.action == Action::RunLeft || c.action == Action::RunRight)
+            moved = true;
+        else if (ObjectRef* b = buttonFor(c.action))
+            press(*b, c.down);
+    }
+    if (moved) applyDirection();
+}
+
 void BattleKeys::onKeyEvent(const InputEvent& e) {
-    using T = InputEventType;
-    switch (e.type) {
-    case T::KeyDown:
-    case T::KeyUp:
-    case T::GamepadButtonDown:
-    case T::GamepadButtonUp: {
-        const bool down = e.type == T::KeyDown || e.type == T::GamepadButtonDown;
-        const bool pad = e.type == T::GamepadButtonDown || e.type == T::GamepadButtonUp;
-        const int l = leftBit(e.name(), pad) << (pad ? 4 : 0), r = rightBit(e.name(), pad) << (pad ? 4 : 0);
-        if (l || r) {
-            auto& held = l ? leftHeld_ : rightHeld_;
-            const auto bit = static_cast<std::uint8_t>(l | r);
-            held = static_cast<std::uint8_t>(down ? held | bit : held & ~bit);
-            applyDirection();
-        } else if (ObjectRef* b = buttonFor(e)) {
-            press(*b, down);
-        }
-        break;
-    }
-    case T::GamepadAxis:
-        stickX_ = e.value;
-        applyDirection();
-        break;
-    case T::FocusLost:
-        // Keys let go while the window was away never report it.
-        leftHeld_ = rightHeld_ = 0;
-        stickX_ = 0;
-        applyDirection();
-        break;
-    default:
-        break;
-    }
+    apply(held_.feed(e));
 }
 
 } // namespace gb

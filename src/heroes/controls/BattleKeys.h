@@ -1,18 +1,19 @@
 #pragma once
 // Keyboard and gamepad play on the battle screen, through the same controls
-// the fingers use:
-// - A/D, Left/Right, the d-pad and the left stick move the joystick's output
-//   (and its knob) to -1, 0 or +1; a finger on the joystick wins while it
-//   holds it, and the keys take over again when it lets go;
-// - J, K, L, I, Space (gamepad X, B, Y, RB, A) click Skill0 ... Skill4 and
-//   Esc (Start) clicks the pause button, through the button's own action
-//   list; a button that is not interactable refuses the click.
+// the fingers use, by the binding table (KeyBindings.h):
+// - running left or right moves the joystick's output (and its knob) to -1,
+//   0 or +1, both ways at once stand still; a finger on the joystick wins
+//   while it holds it, and the keys take over again when it lets go;
+// - attack, the three skills and jump click Skill0 ... Skill4 and pause
+//   clicks the pause button, once per press, through the button's own
+//   action list; a button that is not interactable refuses the click, and
+//   a locked one says so (LockedPress).
+// Keys and pads held together count once (HeldActions).
 
+#include "heroes/controls/HeldActions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/ui/Pointer.h"
-
-#include <cstdint>
 
 namespace gb {
 
@@ -31,17 +32,17 @@ public:
     void onDisable() override;
 
     void onKeyEvent(const InputEvent& e) override;
-    // -1, 0 or +1 from the keys, d-pad and stick held now.
+    // -1, 0 or +1 from the keys, d-pads and sticks held now.
     int direction() const;
 
 private:
-    ObjectRef* buttonFor(const InputEvent& e);
+    ObjectRef* buttonFor(Action a);
     void press(ObjectRef& target, bool down);
+    void apply(const HeldActions::Changes& changes);
     void applyDirection();
     bool touched() const;
 
-    std::uint8_t leftHeld_ = 0, rightHeld_ = 0; // one bit per key
-    float stickX_ = 0;
+    HeldActions held_{kBattleActions};
     int applied_ = 0; // what the keys last gave the joystick
 };
 

@@ -2,6 +2,8 @@
 
 #include "heroes/controls/BattleKeys.h"
 #include "heroes/controls/JoyStickNew.h"
+#include "heroes/controls/KeyHint.h"
+#include "heroes/controls/LockedPress.h"
 #include "heroes/controls/Stick.h"
 #include "heroes/controls/UIButtonScalse.h"
 #include "platform/core/ComponentRegistry.h"
@@ -14,6 +16,8 @@ void registerControlComponents() {
     r.add<Stick>();
     r.add<UIButtonScalse>();
     r.add<BattleKeys>();
+    r.add<KeyHint>();
+    r.add<LockedPress>();
 }
 
 } // namespace gb

@@ -118,14 +118,13 @@ void Gallery::showPage(int i) {
 }
 
 void Gallery::onKeyEvent(const InputEvent& e) {
-    if (e.type != InputEventType::KeyDown && e.type != InputEventType::GamepadButtonDown) return;
-    const std::string_view k = e.name();
-    if (k == "right" || k == "d" || k == "dpright") nextPage();
-    if (k == "left" || k == "a" || k == "dpleft") previousPage();
-    const bool pad = e.type == InputEventType::GamepadButtonDown;
-    if (pad ? (k == "b" || k == "back") : k == "escape")
-        if (GameObject* b = back.get())
-            if (auto* button = b->getComponent<Button>()) button->click();
+    for (const HeldActions::Change& c : held_.feed(e)) {
+        if (c.down && c.action == Action::MenuRight) nextPage();
+        if (c.down && c.action == Action::MenuLeft) previousPage();
+        if (c.down && c.action == Action::MenuBack)
+            if (GameObject* b = back.get())
+                if (auto* button = b->getComponent<Button>()) button->click();
+    }
 }
 
 } // namespace gb

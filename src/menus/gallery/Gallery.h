@@ -3,16 +3,18 @@
 // cycling through its animations with its name and the animation's under
 // it, then pages of sprites (effects, icons, loot, interface skin...), each
 // with its name. Names come from the name table (GalleryNames) in the
-// player's language. Left/Right, A/D or the d-pad turn the pages, as do the
-// messages "NextPage" and "PreviousPage" (the arrow buttons' actions). The
-// last page turns over to the first. Esc (gamepad B or Back) clicks the
-// `back` button, whose action leads back to the title screen.
+// player's language. The menus' left and right (KeyBindings.h: arrows, A/D,
+// the d-pad, the stick) turn the pages, as do the messages "NextPage" and
+// "PreviousPage" (the arrow buttons' actions); the last page turns over to
+// the first. The menus' back (Esc, the pad's B) clicks the `back` button,
+// whose action leads back to the title screen.
 //
 // What exists is read from the asset tree when the gallery starts, so new
 // art appears without editing the scene. Only the page on show exists as
 // objects; turning builds the next one under `content`, and so does a
 // change of the window's shape, so every card fits its cell.
 
+#include "heroes/controls/HeldActions.h"
 #include "menus/gallery/GalleryNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<const GalleryNames> names_ = std::make_shared<GalleryNames>();
     Vec2 builtFor_{}; // the page area's size when the page on show was built
     int perPage_ = 0; // skeletons per page now
+    HeldActions held_{kMenuActions};
 };
 
 } // namespace gb

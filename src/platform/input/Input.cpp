@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -33,21 +34,25 @@ struct Input::Devices {
         pads.clear();
         SDL_QuitSubSystem(started ? SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER : SDL_INIT_EVENTS);
     }
-    void open(int deviceIndex) {
-        if (!SDL_IsGameController(deviceIndex)) return;
+    // True when the pad was not open before.
+    bool open(int deviceIndex) {
+        if (!started || !SDL_IsGameController(deviceIndex)) return false;
         const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
         for (const Pad& p : pads)
-            if (p.id == id) return;
-        if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex))
-            pads.push_back(Pad{id, std::unique_ptr<SDL_GameController, Close>(c)});
+            if (p.id == id) return false;
+        SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+        if (!c) return false;
+        pads.push_back(Pad{id, std::unique_ptr<SDL_GameController, Close>(c)});
+        return true;
     }
-    void close(SDL_JoystickID id) {
-        std::erase_if(pads, [id](const Pad& p) { return p.id == id; });
+    bool close(SDL_JoystickID id) {
+        return std::erase_if(pads, [id](const Pad& p) { return p.id == id; }) > 0;
     }
 };
 
 Input::Input() : devices_(std::make_unique<Devices>()) {
     queue_.reserve(256);
+    padAxes_.reserve(8);
 }
 Input::Input(Input&&) noexcept = default;
 Input& Input::operator=(Input&&) noexcept = default;
@@ -58,6 +63,55 @@ void Input::setWindowSize(float width, float height) {
 }
 int Input::connectedGamepads() const {
     return static_cast<int>(devices_->pads.size());
+}
+
+int Input::addControllerMappings(const std::filesystem::path& file, std::string& error) {
+    if (!devices_->started) {
+        error = "no game controller support";
+        return -1;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "is a folder";
+        return -1;
+    }
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0) {
+        error = SDL_GetError();
+        return -1;
+    }
+    // Pads plugged in before their mapping was known are game controllers now.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        padAdded(i);
+    return added;
+}
+
+void Input::padAdded(int deviceIndex) {
+    if (!devices_->open(deviceIndex)) return;
+    InputEvent e = InputEvent::of(InputEventType::GamepadConnected);
+    e.id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    e.value = static_cast<float>(connectedGamepads());
+    inject(e);
+}
+
+void Input::padAxis(int pad, int axis, std::int16_t raw) {
+    if (axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return;
+    const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis));
+    if (!name) return;
+    // Outside the dead zone the travel is rescaled to 0..1, so a small
+    // drift at rest reads 0 and a full push still reads 1.
+    const float v = std::clamp(raw / 32767.f, -1.f, 1.f);
+    const float zone = std::clamp(deadZone_, 0.f, 0.95f);
+    const float mag = std::abs(v) <= zone ? 0.f : (std::abs(v) - zone) / (1 - zone);
+    const float value = std::copysign(mag, v) + 0.f;
+    auto it =
+        std::find_if(padAxes_.begin(), padAxes_.end(), [pad](const PadAxes& a) { return a.pad == pad; });
+    if (it == padAxes_.end()) it = padAxes_.insert(padAxes_.end(), PadAxes{pad, {}});
+    float& last = it->value[static_cast<std::size_t>(axis)];
+    if (value == last) return;
+    last = value;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) stick_ = value;
+    inject(InputEvent::padAxis(pad, name, value));
 }
 
 void Input::pump() {
@@ -184,38 +238,28 @@ void Input::translate(const void* raw) {
         break;
     }
     case SDL_CONTROLLERDEVICEADDED:
-        devices_->open(e.cdevice.which);
+        padAdded(e.cdevice.which);
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
-        devices_->close(e.cdevice.which);
+        if (devices_->close(e.cdevice.which)) {
+            std::erase_if(padAxes_, [&](const PadAxes& a) { return a.pad == e.cdevice.which; });
+            InputEvent r = InputEvent::of(T::GamepadDisconnected);
+            r.id = e.cdevice.which;
+            r.value = static_cast<float>(connectedGamepads());
+            inject(r);
+        }
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const char* name =
             SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
         if (!name) break;
-        InputEvent b =
-            InputEvent::of(e.type == SDL_CONTROLLERBUTTONDOWN ? T::GamepadButtonDown : T::GamepadButtonUp);
-        b.id = e.cbutton.which;
-        b.setName(name);
-        inject(b);
+        inject(InputEvent::padButton(e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which, name));
         break;
     }
-    case SDL_CONTROLLERAXISMOTION: {
-        if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) break;
-        // Outside the dead zone the stick's travel is rescaled to 0..1.
-        const float raw = std::clamp(e.caxis.value / 32767.f, -1.f, 1.f);
-        const float zone = std::clamp(deadZone_, 0.f, 0.95f);
-        const float mag = std::abs(raw) <= zone ? 0.f : (std::abs(raw) - zone) / (1 - zone);
-        const float value = std::copysign(mag, raw) + 0.f;
-        if (value == stick_) break;
-        stick_ = value;
-        InputEvent a = InputEvent::of(T::GamepadAxis);
-        a.id = e.caxis.which;
-        a.value = value;
-        inject(a);
+    case SDL_CONTROLLERAXISMOTION:
+        padAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
         break;
-    }
     default:
         break;
     }

@@ -18,7 +18,9 @@ enum class InputEventType : std::uint8_t {
     KeyUp,
     GamepadButtonDown,
     GamepadButtonUp,
-    GamepadAxis, // left stick x, dead zone applied, -1..1
+    GamepadAxis,         // name: the axis (leftx, lefty, rightx, righty, lefttrigger, righttrigger)
+    GamepadConnected,    // id: the pad; value: how many pads are connected now
+    GamepadDisconnected, // id: the pad; value: how many pads are still connected
     FocusLost,
     FocusGained,
     Resized, // size holds the new window size
@@ -32,8 +34,10 @@ struct InputEvent {
     int id = 0;
     Vec2 position; // pointer events: window coordinates
     Vec2 size;     // Resized: window width and height
+    // GamepadAxis: sticks -1..1, triggers 0..1, both with the dead zone
+    // taken out (0 inside it, then rescaled so full travel still gives 1).
     float value = 0;
-    std::array<char, 32> nameBuffer{}; // key or gamepad button, lower case
+    std::array<char, 32> nameBuffer{}; // key, gamepad button or axis, lower case
 
     std::string_view name() const { return {nameBuffer.data()}; }
     void setName(std::string_view n) {
@@ -55,6 +59,21 @@ struct InputEvent {
     static InputEvent key(bool down, std::string_view name) {
         InputEvent e;
         e.type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
+        e.setName(name);
+        return e;
+    }
+    static InputEvent padButton(bool down, int pad, std::string_view name) {
+        InputEvent e;
+        e.type = down ? InputEventType::GamepadButtonDown : InputEventType::GamepadButtonUp;
+        e.id = pad;
+        e.setName(name);
+        return e;
+    }
+    static InputEvent padAxis(int pad, std::string_view name, float value) {
+        InputEvent e;
+        e.type = InputEventType::GamepadAxis;
+        e.id = pad;
+        e.value = value;
         e.setName(name);
         return e;
     }

@@ -90,6 +90,7 @@ void UiSystem::handle(const InputEvent& e) {
     using T = InputEventType;
     switch (e.type) {
     case T::PointerDown:
+        if (e.id != 0) lastInput_ = InputKind::Touch;
         pointerDown(e.id, space_.windowToCanvas(e.position));
         break;
     case T::PointerMove:
@@ -112,10 +113,24 @@ void UiSystem::handle(const InputEvent& e) {
         deliverKey(e);
         break;
     case T::KeyDown:
-    case T::KeyUp:
+        lastInput_ = InputKind::Keyboard;
+        deliverKey(e);
+        break;
     case T::GamepadButtonDown:
-    case T::GamepadButtonUp:
+    case T::GamepadConnected:
+        lastInput_ = InputKind::Gamepad;
+        deliverKey(e);
+        break;
     case T::GamepadAxis:
+        if (e.value != 0) lastInput_ = InputKind::Gamepad;
+        deliverKey(e);
+        break;
+    case T::GamepadDisconnected:
+        if (e.value == 0 && lastInput_ == InputKind::Gamepad) lastInput_ = InputKind::Keyboard;
+        deliverKey(e);
+        break;
+    case T::KeyUp:
+    case T::GamepadButtonUp:
     case T::FocusGained:
         deliverKey(e);
         break;

@@ -16,6 +16,7 @@
 #include "platform/ui/Pointer.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,14 @@ public:
     // Canvas position of a pointer that is down.
     std::optional<Vec2> pointerPosition(int pointerId) const;
     int pointersDown() const;
+
+    // What the player used last: keys, a gamepad, or a finger on the screen
+    // (the mouse changes nothing). Before any input it is the keyboard, on a
+    // phone the screen; a pad plugged in counts as the pad, and pulling out
+    // the last pad goes back to the keyboard. Key hints follow it.
+    enum class InputKind : std::uint8_t { Keyboard, Gamepad, Touch };
+    InputKind lastInput() const { return lastInput_; }
+    void setLastInput(InputKind k) { lastInput_ = k; }
 
     // Canvas pixels a press must travel before it becomes a drag.
     float dragThreshold = 10;
@@ -86,6 +95,11 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<GameObject*> scratch_;
     std::vector<Component*> listeners_;
+#if defined(__ANDROID__)
+    InputKind lastInput_ = InputKind::Touch;
+#else
+    InputKind lastInput_ = InputKind::Keyboard;
+#endif
 };
 
 } // namespace gb

@@ -191,7 +191,27 @@ Mono heavyStrike(int rate) {
     });
 }
 
-constexpr std::array<EffectDesign, 9> kEffects = {{
+// A locked button is pressed: the dull clack of a latch that will not give,
+// then a low two-note "no", the second note lower.
+Mono locked(int rate) {
+    Noise noise(91);
+    Biquad latch(Biquad::Mode::BandPass, 2400.0, 3.0, rate);
+    Biquad body(Biquad::Mode::LowPass, 1300.0, 0.8, rate);
+    Oscillator high(Wave::Square, rate);
+    Oscillator highSub(Wave::Triangle, rate);
+    Oscillator low(Wave::Square, rate);
+    Oscillator lowSub(Wave::Triangle, rate);
+    return generate(0.26, rate, [&](double t) {
+        const float clack = latch.process(noise.next()) * hitLevel(t, 0.0004, 0.012) * 2.2f;
+        const float first =
+            (high.next(196.0) * 0.5f + highSub.next(98.0) * 0.8f) * hitLevel(t - 0.012, 0.004, 0.05);
+        const float second =
+            (low.next(147.0) * 0.5f + lowSub.next(73.5) * 0.8f) * hitLevel(t - 0.1, 0.004, 0.06);
+        return clack + body.process(first + second) * 1.4f;
+    });
+}
+
+constexpr std::array<EffectDesign, 10> kEffects = {{
     {0, "button click", 0.1, 0.6f, buttonClick},
     {1, "spear thrust", 0.38, 0.8f, spearThrust},
     {2, "sword swing", 0.3, 0.8f, swordSwing},
@@ -201,6 +221,7 @@ constexpr std::array<EffectDesign, 9> kEffects = {{
     {6, "enemy knocked back", 0.3, 0.85f, knockback},
     {7, "unused", 0.1, 0.0f, silence},
     {8, "heavy skill strike", 0.8, 0.89f, heavyStrike},
+    {9, "locked", 0.26, 0.7f, locked},
 }};
 
 } // namespace

@@ -16,8 +16,8 @@ struct EffectDesign {
     Mono (*render)(int rate) = nullptr;
 };
 
-// Indexes 0..8 in order: button click, spear thrust, sword swing, enemy death, enemy attack,
-// (unused), enemy knocked back, (unused), heavy skill strike.
+// Indexes 0..9 in order: button click, spear thrust, sword swing, enemy death, enemy attack,
+// (unused), enemy knocked back, (unused), heavy skill strike, a locked button pressed.
 std::span<const EffectDesign> effectDesigns();
 
 // Exactly framesFor(design.seconds, rate) samples, starting and ending at rest.
