@@ -22,7 +22,8 @@ void FloatUp::start() {
     const GameTime& t = gameTime();
     lane_ = numberLanes::claim(world(), t.time, origin_.xy());
     // Lanes 1, 2, 3, 4... sit right, left, further right, further left.
-    const float pair = static_cast<float>((lane_ + 1) / 2);
+    const int pairIndex = (lane_ + 1) / 2; // 0, 1, 1, 2, 2...
+    const auto pair = static_cast<float>(pairIndex);
     const float side = lane_ % 2 == 1 ? 1.f : -1.f;
     fanOffset_ = {side * pair * laneShift, static_cast<float>(lane_) * laneStep};
     const auto cell = [](float v) { return static_cast<std::int64_t>(std::lround(v * 64)); };
