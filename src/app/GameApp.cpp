@@ -4,6 +4,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "app/GameSetup.h"
+#include "app/PrefsDump.h"
 #include "app/Presentation.h"
 #include "app/ScriptPlayer.h"
 #include "battle/DamageContracts.h"
@@ -48,17 +49,6 @@ bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text << '\n';
     return static_cast<bool>(out);
-}
-
-nlohmann::json prefsJson(const PrefStore& store) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, value] : store.entries()) {
-        if (const int* i = std::get_if<int>(&value))
-            j[key] = *i;
-        else
-            j[key] = std::get<std::string>(value);
-    }
-    return j;
 }
 
 // Every object hears a window focus change (the battle pauses on it).
@@ -179,7 +169,7 @@ public:
     bool dumpScene(const std::string& file) override {
         return writeFile(file, gb::dumpScene(*world_).dump(1));
     }
-    bool dumpPrefs(const std::string& file) override { return writeFile(file, prefsJson(*store_).dump(1)); }
+    bool dumpPrefs(const std::string& file) override { return writeFile(file, prefsDumpText(*store_)); }
     void quit() override { world_->quit(0); }
 
 private:
