@@ -75,6 +75,7 @@ void PrefStore::write(std::string_view key, const Value& value) {
         ++failedWrites_;
         return;
     }
+    if (batchDepth_ == 0) tokenDue_ = true; // a transaction of its own
     sqlite3_stmt* s = upsert_.get();
     sqlite3_bind_text64(s, 1, textOf(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (const int* i = std::get_if<int>(&value)) {
@@ -103,6 +104,11 @@ void PrefStore::reportFailure(std::string_view what) {
                  path_.string().c_str(), static_cast<int>(what.size()), what.data());
 }
 
+void PrefStore::tokenDue(sqlite3_context* context, int, sqlite3_value**) {
+    auto* store = static_cast<PrefStore*>(sqlite3_user_data(context));
+    sqlite3_result_int(context, std::exchange(store->tokenDue_, false) ? 1 : 0);
+}
+
 PrefStore::Batch::Batch(PrefStore& store) : store_(&store) {
     store_->beginBatch();
 }
@@ -124,6 +130,7 @@ PrefStore::Batch PrefStore::batch() {
 void PrefStore::beginBatch() {
     if (batchDepth_++ > 0 || !db_) return;
     batchFailed_ = false;
+    tokenDue_ = true;
     const int rc = sqlite3_step(begin_.get());
     sqlite3_reset(begin_.get());
     if (rc != SQLITE_DONE) {

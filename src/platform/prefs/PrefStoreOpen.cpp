@@ -1,6 +1,8 @@
-// Opening the saved-progress file: checking that it is sound and ours, moving a damaged one aside,
-// creating the table in a new one and loading every value into memory.
+// Opening the saved-progress file: checking that it is sound and ours and that any log beside it
+// was written for it, moving a damaged file or a stray log aside, creating the tables in a new
+// file and loading every value into memory.
 
+#include "platform/prefs/LogOwnership.h"
 #include "platform/prefs/PrefStore.h"
 
 #include <algorithm>
@@ -18,13 +20,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Marks the file as this game's saved progress ("GBpr") and gives the layout's version.
+// Marks the file as this game's saved progress ("GBpr") and gives the layout's version: 1 is the
+// table of values alone, 2 adds the token that a log beside the file is checked against.
 constexpr int kApplicationId = 0x47427072;
-constexpr int kLayoutVersion = 1;
+constexpr int kLayoutVersion = 2;
 constexpr const char* kTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL CHECK("
     "(typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR "
     "typeof(value) = 'text')) STRICT, WITHOUT ROWID";
+// One row: the file's token and the one before it (see LogOwnership.h).
+constexpr const char* kMetaSql =
+    "CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK(id = 1), token BLOB NOT NULL CHECK(length(token) = 16), "
+    "previous BLOB NOT NULL CHECK(length(previous) = 16)) STRICT";
+// Each transaction that writes a value draws a new token with its first value. The triggers live
+// in this connection only: the file's layout stays as above.
+constexpr const char* kNewTokenSql =
+    "UPDATE meta SET previous = token, token = randomblob(16) WHERE id = 1; END; ";
+const std::string kTokenTriggersSql =
+    std::string("CREATE TEMP TRIGGER token_on_insert AFTER INSERT ON main.prefs WHEN gb_token_due() BEGIN ") +
+    kNewTokenSql +
+    "CREATE TEMP TRIGGER token_on_update AFTER UPDATE ON main.prefs WHEN gb_token_due() BEGIN " +
+    kNewTokenSql;
 constexpr std::array<const char*, 3> kSideFiles = {"-wal", "-shm", "-journal"};
 
 enum class Outcome { ok, damaged, failed };
@@ -68,8 +84,8 @@ Check exec(sqlite3* db, const char* sql) {
     return rc == SQLITE_OK ? Check{} : sqliteError(db, rc);
 }
 
-// The file is sound, and is either empty or holds our table in our layout.
-Check checkContent(sqlite3* db, bool& isEmpty) {
+// The file is sound, and is either empty (layout 0) or holds our tables in one of our layouts.
+Check checkContent(sqlite3* db, int& layout) {
     std::string text;
     if (Check c = queryText(db, "PRAGMA quick_check(1)", text); c.outcome != Outcome::ok) return c;
     if (text != "ok") {
@@ -78,17 +94,21 @@ Check checkContent(sqlite3* db, bool& isEmpty) {
     }
     if (Check c = queryText(db, "SELECT count(*) FROM sqlite_schema", text); c.outcome != Outcome::ok)
         return c;
-    isEmpty = text == "0";
-    if (isEmpty) return {};
+    layout = 0;
+    if (text == "0") return {};
     if (Check c = queryText(db, "PRAGMA application_id", text); c.outcome != Outcome::ok) return c;
     if (text != std::to_string(kApplicationId)) return {Outcome::damaged, "it is not a Gatebreak save file"};
     if (Check c = queryText(db, "PRAGMA user_version", text); c.outcome != Outcome::ok) return c;
-    if (text != std::to_string(kLayoutVersion)) return {Outcome::damaged, "unknown save layout " + text};
-    if (Check c =
-            queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", text);
+    if (text != "1" && text != std::to_string(kLayoutVersion))
+        return {Outcome::damaged, "unknown save layout " + text};
+    layout = std::stoi(text);
+    // Our tables and nothing else: a trigger or view in a save file would run with our writes.
+    if (Check c = queryText(
+            db, "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_schema ORDER BY name)", text);
         c.outcome != Outcome::ok)
         return c;
-    if (text != kTableSql) return {Outcome::damaged, "its table has an unknown layout"};
+    if (text != (layout == 1 ? std::string(kTableSql) : std::string(kMetaSql) + ";" + kTableSql))
+        return {Outcome::damaged, "its tables have an unknown layout"};
     return {};
 }
 
@@ -110,10 +130,19 @@ Check checkHeader(const fs::path& dbFile) {
     return {};
 }
 
-Check createTable(sqlite3* db) {
-    const std::string sql = std::string("BEGIN IMMEDIATE; ") + kTableSql +
-                            "; PRAGMA application_id = " + std::to_string(kApplicationId) +
-                            "; PRAGMA user_version = " + std::to_string(kLayoutVersion) + "; COMMIT;";
+// Brings an empty file, or one of layout 1, to the current layout in one transaction.
+Check writeLayout(sqlite3* db, int from) {
+    std::string sql = "BEGIN IMMEDIATE; ";
+    if (from == 0)
+        sql.append(kTableSql)
+            .append("; PRAGMA application_id = ")
+            .append(std::to_string(kApplicationId))
+            .append("; ");
+    sql.append(kMetaSql)
+        .append("; INSERT INTO meta(id, token, previous) VALUES(1, randomblob(16), randomblob(16)); "
+                "PRAGMA user_version = ")
+        .append(std::to_string(kLayoutVersion))
+        .append("; COMMIT;");
     Check c = exec(db, sql.c_str());
     if (c.outcome != Outcome::ok && !sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
     return c;
@@ -137,9 +166,10 @@ bool taken(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
 }
 
-// Renames the file and its side files to a name that nothing holds yet. Returns the new name of
-// the main file, or empty with `error` set.
-std::string moveAside(const fs::path& dbFile, std::string& error) {
+// Renames the side files, and the file itself unless `logsOnly`, to a name that nothing holds yet.
+// Returns the new name of the main file (which holds nothing when only the logs moved), or empty
+// with `error` set.
+std::string moveAside(const fs::path& dbFile, bool logsOnly, std::string& error) {
     const std::string stem = dbFile.string() + ".damaged-" + utcStamp();
     std::string target;
     for (int n = 0; n < 10000 && target.empty(); ++n) {
@@ -154,7 +184,7 @@ std::string moveAside(const fs::path& dbFile, std::string& error) {
         return {};
     }
     std::error_code ec;
-    fs::rename(dbFile, target, ec);
+    if (!logsOnly) fs::rename(dbFile, target, ec);
     if (ec) {
         error = ec.message();
         return {};
@@ -170,6 +200,34 @@ std::string moveAside(const fs::path& dbFile, std::string& error) {
         }
     }
     return target;
+}
+
+// Present and holding something (an empty log or journal is one SQLite applies nothing from).
+bool holdsBytes(const fs::path& p) {
+    std::error_code ec;
+    if (!taken(p)) return false;
+    return !fs::is_regular_file(p, ec) || fs::file_size(p, ec) != 0;
+}
+
+// A log or journal beside the file that SQLite would apply to it on open, though it was not
+// written for it. Sets `reason` when so.
+bool strayLog(const fs::path& dbFile, std::string& reason) {
+    if (holdsBytes(dbFile.string() + "-journal")) {
+        // The store keeps a write-ahead log; SQLite would roll such a journal's pages back in.
+        reason = "a rollback journal lay beside it";
+        return true;
+    }
+    const fs::path log = dbFile.string() + "-wal";
+    if (!holdsBytes(log)) return false;
+    if (!holdsBytes(dbFile)) {
+        reason = "a write-ahead log lay where there is no saved progress";
+        return true;
+    }
+    const std::optional<prefs::Token> token = prefs::tokenInFile(dbFile);
+    if (!token) return false; // a file from before tokens, or one the checks after opening judge
+    if (prefs::logNamesToken(log, *token)) return false;
+    reason = "the write-ahead log beside it was not written for it";
+    return true;
 }
 
 } // namespace
@@ -208,16 +266,19 @@ PrefStore::Opened PrefStore::openFile(const fs::path& dbFile) {
     if (sqlite3_db_readonly(db, "main") == 1) return fail({Outcome::failed, "the file is read-only"});
     sqlite3_busy_timeout(db, 2000);
 
-    bool isEmpty = false;
-    if (Check c = checkContent(db, isEmpty); c.outcome != Outcome::ok) return fail(std::move(c));
+    int layout = 0;
+    if (Check c = checkContent(db, layout); c.outcome != Outcome::ok) return fail(std::move(c));
 
     std::string mode;
     if (Check c = queryText(db, "PRAGMA journal_mode = WAL", mode); c.outcome != Outcome::ok) return fail(c);
     if (mode != "wal") return fail({Outcome::failed, "cannot keep a write-ahead log beside it"});
     if (Check c = exec(db, "PRAGMA synchronous = NORMAL"); c.outcome != Outcome::ok) return fail(c);
-    if (isEmpty) {
-        if (Check c = createTable(db); c.outcome != Outcome::ok) return fail(c);
+    if (layout != kLayoutVersion) {
+        if (Check c = writeLayout(db, layout); c.outcome != Outcome::ok) return fail(c);
     }
+    sqlite3_create_function_v2(db, "gb_token_due", 0, SQLITE_UTF8, &store, &PrefStore::tokenDue, nullptr,
+                               nullptr, nullptr);
+    if (Check c = exec(db, kTokenTriggersSql.c_str()); c.outcome != Outcome::ok) return fail(c);
 
     auto prepare = [db](const char* sql, Stmt& into) {
         sqlite3_stmt* s = nullptr;
@@ -266,12 +327,27 @@ PrefStore::OpenResult PrefStore::open(const fs::path& dbFile) {
         return result;
     }
 
+    if (std::string reason; checkHeader(dbFile).outcome == Outcome::ok && strayLog(dbFile, reason)) {
+        std::string error;
+        const std::string moved = moveAside(dbFile, true, error);
+        if (moved.empty()) {
+            result.error = "a log beside the saved progress at " + dbFile.string() + " is not its own (" +
+                           reason + ") and could not be moved aside: " + error;
+            return result;
+        }
+        result.strayLogPath = moved + (taken(moved + "-wal") ? "-wal" : "-journal");
+        std::fprintf(stderr,
+                     "Gatebreak: %s (the saved progress at %s); it was moved to %s and the saved progress "
+                     "opens as it was\n",
+                     reason.c_str(), dbFile.string().c_str(), result.strayLogPath.c_str());
+    }
+
     Opened opened = openFile(dbFile);
     if (opened.outcome == Outcome::damaged) {
         const std::string reason = opened.reason;
         opened.store.reset(); // closes the file before it is renamed
         std::string error;
-        result.movedAsidePath = moveAside(dbFile, error);
+        result.movedAsidePath = moveAside(dbFile, false, error);
         if (result.movedAsidePath.empty()) {
             result.error = "the saved progress at " + dbFile.string() + " is damaged (" + reason +
                            ") and could not be moved aside: " + error;
