@@ -60,6 +60,7 @@ std::unique_ptr<PrefStore> reopen(const fs::path& file) {
     PrefStore::OpenResult r = PrefStore::open(file);
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.movedAsidePath, "") << "a killed writer must not leave a damaged file";
+    EXPECT_EQ(r.strayLogPath, "") << "the killed writer's own log is folded in";
     return std::move(r.store);
 }
 
