@@ -4,10 +4,10 @@
 // string, kept in one SQLite file in write-ahead-log mode.
 //
 // Reads come from an in-memory copy loaded when the store opens. Every write goes to the file at
-// once (autocommitted, or as part of the enclosing Batch), so a crash or a kill never loses a value
-// that a write call has returned from. A damaged file is moved aside, never deleted, and a fresh
-// empty store opens in its place. A log beside the file that was not written for it (copied in
-// from another save) is moved aside before SQLite can apply it, and the file opens as it was.
+// once (in a transaction of its own, or as part of the enclosing Batch), so a crash or a kill never loses a
+// value that a write call has returned from. A damaged file is moved aside, never deleted, and a fresh empty
+// store opens in its place. A log beside the file that was not written for it (copied in from another save)
+// is moved aside before SQLite can apply it, and the file opens as it was.
 
 #include <filesystem>
 #include <map>
@@ -20,9 +20,7 @@
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_context;
 struct sqlite3_stmt;
-struct sqlite3_value;
 
 namespace gb {
 
@@ -110,19 +108,17 @@ private:
     void write(std::string_view key, const Value& value);
     void beginBatch();
     void endBatch();
+    void writeRow(std::string_view key, const Value& value);
     void reportFailure(std::string_view what);
-    // True once per transaction, for its first value: the file's token is drawn anew then.
-    static void tokenDue(sqlite3_context* context, int argc, sqlite3_value** argv);
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path path_;
     Db db_;
-    Stmt upsert_, begin_, commit_, rollback_;
+    Stmt upsert_, begin_, commit_, rollback_, newToken_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;  // a write of the open batch failed: the rest stays in memory
     bool failureShown_ = false; // one line per run of failures, not one per write
     int failedWrites_ = 0;
-    bool tokenDue_ = false;
 };
 
 } // namespace gb

@@ -32,15 +32,6 @@ constexpr const char* kTableSql =
 constexpr const char* kMetaSql =
     "CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK(id = 1), token BLOB NOT NULL CHECK(length(token) = 16), "
     "previous BLOB NOT NULL CHECK(length(previous) = 16)) STRICT";
-// Each transaction that writes a value draws a new token with its first value. The triggers live
-// in this connection only: the file's layout stays as above.
-constexpr const char* kNewTokenSql =
-    "UPDATE meta SET previous = token, token = randomblob(16) WHERE id = 1; END; ";
-const std::string kTokenTriggersSql =
-    std::string("CREATE TEMP TRIGGER token_on_insert AFTER INSERT ON main.prefs WHEN gb_token_due() BEGIN ") +
-    kNewTokenSql +
-    "CREATE TEMP TRIGGER token_on_update AFTER UPDATE ON main.prefs WHEN gb_token_due() BEGIN " +
-    kNewTokenSql;
 constexpr std::array<const char*, 3> kSideFiles = {"-wal", "-shm", "-journal"};
 
 enum class Outcome { ok, damaged, failed };
@@ -276,9 +267,6 @@ PrefStore::Opened PrefStore::openFile(const fs::path& dbFile) {
     if (layout != kLayoutVersion) {
         if (Check c = writeLayout(db, layout); c.outcome != Outcome::ok) return fail(c);
     }
-    sqlite3_create_function_v2(db, "gb_token_due", 0, SQLITE_UTF8, &store, &PrefStore::tokenDue, nullptr,
-                               nullptr, nullptr);
-    if (Check c = exec(db, kTokenTriggersSql.c_str()); c.outcome != Outcome::ok) return fail(c);
 
     auto prepare = [db](const char* sql, Stmt& into) {
         sqlite3_stmt* s = nullptr;
@@ -286,11 +274,14 @@ PrefStore::Opened PrefStore::openFile(const fs::path& dbFile) {
         into.reset(s);
         return prc;
     };
-    for (auto [sql, stmt] : {std::pair{"INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                       &store.upsert_},
-                             std::pair{"BEGIN", &store.begin_}, std::pair{"COMMIT", &store.commit_},
-                             std::pair{"ROLLBACK", &store.rollback_}}) {
+    for (auto [sql, stmt] :
+         {std::pair{"INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                    &store.upsert_},
+          std::pair{"BEGIN", &store.begin_}, std::pair{"COMMIT", &store.commit_},
+          std::pair{"ROLLBACK", &store.rollback_},
+          std::pair{"UPDATE meta SET previous = token, token = randomblob(16) WHERE id = 1",
+                    &store.newToken_}}) {
         if ((rc = prepare(sql, *stmt)) != SQLITE_OK) return fail(sqliteError(db, rc));
     }
 
