@@ -4,10 +4,11 @@
 // string, kept in one SQLite file in write-ahead-log mode.
 //
 // Reads come from an in-memory copy loaded when the store opens. Every write goes to the file at
-// once (in a transaction of its own, or as part of the enclosing Batch), so a crash or a kill never loses a
-// value that a write call has returned from. A damaged file is moved aside, never deleted, and a fresh empty
-// store opens in its place. A log beside the file that was not written for it (copied in from another save)
-// is moved aside before SQLite can apply it, and the file opens as it was.
+// once (in a transaction of its own, or as part of the enclosing Batch), so a crash or a kill never
+// loses a value that a write call has returned from. A damaged file is moved aside, never deleted,
+// and a fresh empty store opens in its place. A log beside the file that was not written for it
+// (copied in from another save) is moved aside before SQLite can apply it, and the file opens as
+// it was.
 
 #include <filesystem>
 #include <map>
