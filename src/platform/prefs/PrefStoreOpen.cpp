@@ -201,23 +201,24 @@ bool holdsBytes(const fs::path& p) {
 }
 
 // A log or journal beside the file that SQLite would apply to it on open, though it was not
-// written for it. Sets `reason` when so.
+// written for it. Sets `reason`, a sentence naming the file, when so.
 bool strayLog(const fs::path& dbFile, std::string& reason) {
     if (holdsBytes(dbFile.string() + "-journal")) {
         // The store keeps a write-ahead log; SQLite would roll such a journal's pages back in.
-        reason = "a rollback journal lay beside it";
+        reason = "a rollback journal lay beside the saved progress at " + dbFile.string();
         return true;
     }
     const fs::path log = dbFile.string() + "-wal";
     if (!holdsBytes(log)) return false;
     if (!holdsBytes(dbFile)) {
-        reason = "a write-ahead log lay where there is no saved progress";
+        reason = "a write-ahead log lay at " + log.string() + " with no saved progress beside it";
         return true;
     }
     const std::optional<prefs::Token> token = prefs::tokenInFile(dbFile);
     if (!token) return false; // a file from before tokens, or one the checks after opening judge
     if (prefs::logNamesToken(log, *token)) return false;
-    reason = "the write-ahead log beside it was not written for it";
+    reason = "the write-ahead log beside the saved progress at " + dbFile.string() +
+             " was written for another save";
     return true;
 }
 
@@ -322,15 +323,12 @@ PrefStore::OpenResult PrefStore::open(const fs::path& dbFile) {
         std::string error;
         const std::string moved = moveAside(dbFile, true, error);
         if (moved.empty()) {
-            result.error = "a log beside the saved progress at " + dbFile.string() + " is not its own (" +
-                           reason + ") and could not be moved aside: " + error;
+            result.error = reason + ", and it could not be moved aside: " + error;
             return result;
         }
         result.strayLogPath = moved + (taken(moved + "-wal") ? "-wal" : "-journal");
-        std::fprintf(stderr,
-                     "Gatebreak: %s (the saved progress at %s); it was moved to %s and the saved progress "
-                     "opens as it was\n",
-                     reason.c_str(), dbFile.string().c_str(), result.strayLogPath.c_str());
+        std::fprintf(stderr, "Gatebreak: %s; it was moved to %s and the saved progress opens as it was\n",
+                     reason.c_str(), result.strayLogPath.c_str());
     }
 
     Opened opened = openFile(dbFile);
