@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "app/PrefsDump.h"
 #include "app/Presentation.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptPlayer.h"
 #include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
@@ -97,11 +98,9 @@ public:
             const std::filesystem::path dataDir =
                 opt_.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt_.dataDir);
             if (dataDir.empty()) return fatal("no writable data folder");
-            auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
+            auto opened = PrefStore::open(dataDir / PrefStore::kFileName); // says on stderr what it set aside
             if (!opened.error.empty()) return fatal(opened.error);
-            if (!opened.movedAsidePath.empty())
-                logError("gatebreak: the saved progress was damaged; it was kept as " +
-                         opened.movedAsidePath + " and a fresh profile starts");
+            saveProblem_ = saveProblemOf(opened);
             store_ = std::move(opened.store);
         }
         PrefStore::setCurrent(store_.get());
@@ -227,6 +226,7 @@ private:
         } else if (!world.loadSceneNow(opt_.scene)) {
             code = fatal("cannot load scene " + opt_.scene);
         } else {
+            showSaveNotice(saveProblem_);
             std::optional<ScriptPlayer> player;
             if (script) player.emplace(std::move(*script));
             if (opt_.autoplay) autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
@@ -413,6 +413,7 @@ private:
     bool sceneLoaded_ = false;
     bool resetClock_ = false;
     int spawned_ = 0;
+    SaveProblem saveProblem_ = SaveProblem::none;
     std::map<int, Vec2> lastPointer_;
     std::optional<Autoplay> autoplay_;
 };
