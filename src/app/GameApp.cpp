@@ -71,7 +71,7 @@ public:
 
     int run() {
         const std::filesystem::path assetsRoot =
-            opt_.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt_.assetsDir);
+            opt_.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt_.assetsDir);
         if (!opt_.lang.empty()) overrideDeviceLanguage(opt_.lang);
         random::seed(opt_.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
 
@@ -424,7 +424,7 @@ int runGame(const Options& opt) {
     if (opt.validateContent) {
         std::vector<LoadProblem> problems;
         const std::filesystem::path assetsRoot =
-            opt.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt.assetsDir);
+            opt.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt.assetsDir);
         validateAllContent(assetsRoot, problems);
         bool errors = false;
         for (const auto& p : problems) {
