@@ -131,6 +131,21 @@ def gate_arch(cx, by, w, h, t, c='#8a8494', cd='#5e5868', ch='#b0aabb', cracked=
     return '\n'.join(s)
 
 
+def gate_emblem(cx):
+    """The logo's middle: the cracked gate with its glowing opening and the crossed weapons
+    (uses the gradient 'portal')."""
+    s = [path(f'M{cx - 92},{268} L{cx - 92},{150} A92,92 0 0 1 {cx + 92},{150} L{cx + 92},{268} Z', 'url(#portal)', None)]
+    for k in range(3):
+        s.append(path(arc_d(cx, 190, 30 + k * 22, 200 + k * 40, 340 + k * 40), 'none', '#ffffff', 5 - k, op=0.7))
+    s.append(gate_arch(cx, 270, 250, 250, 34))
+    # crack of light through the keystone
+    s.append(poly([(cx - 8, 14), (cx + 6, 40), (cx - 4, 60), (cx + 10, 92), (cx + 2, 62), (cx + 14, 40)], '#ffffff', None, op=0.95))
+    # crossed spear and sword in front
+    s.append(placed(spear(7, 360), cx, 186, -38))
+    s.append(placed(sword(7, 330), cx, 186, -142))
+    return s
+
+
 def logo():
     W, H = 760, 360
     cx = W / 2
@@ -141,16 +156,7 @@ def logo():
         a = math.radians(-180 + k * 12 + 6)
         p = [(cx, 150), (cx + 260 * math.cos(a - 0.05), 150 + 260 * math.sin(a - 0.05)), (cx + 260 * math.cos(a + 0.05), 150 + 260 * math.sin(a + 0.05))]
         s.append(poly(p, '#fff4e0', None, op=0.35 if k % 2 else 0.18))
-    # the gate with a glowing opening
-    s.append(path(f'M{cx - 92},{268} L{cx - 92},{150} A92,92 0 0 1 {cx + 92},{150} L{cx + 92},{268} Z', 'url(#portal)', None))
-    for k in range(3):
-        s.append(path(arc_d(cx, 190, 30 + k * 22, 200 + k * 40, 340 + k * 40), 'none', '#ffffff', 5 - k, op=0.7))
-    s.append(gate_arch(cx, 270, 250, 250, 34))
-    # crack of light through the keystone
-    s.append(poly([(cx - 8, 14), (cx + 6, 40), (cx - 4, 60), (cx + 10, 92), (cx + 2, 62), (cx + 14, 40)], '#ffffff', None, op=0.95))
-    # crossed spear and sword in front
-    s.append(placed(spear(7, 360), cx, 186, -38))
-    s.append(placed(sword(7, 330), cx, 186, -142))
+    s += gate_emblem(cx)
     # laurels
     s.append(laurel(cx, 176, 172, -1, n=7, a0=45, a1=150, leaf=32))
     s.append(laurel(cx, 176, 172, 1, n=7, a0=45, a1=150, leaf=32))
@@ -166,14 +172,7 @@ def app_icon():
     d = [lin('tile', [(0, '#3d2f52'), (1, '#1b1424')]),
          rad('burst', [(0, '#ffffff', 1), (0.25, '#fff0a0', 0.9), (0.55, '#ffd23f', 0.45), (1, '#ff8c1a', 0)]),
          rad('portal', [(0, '#ffffff'), (0.4, '#c8a0ff'), (1, '#4b2d6b')], cx=0.5, cy=0.6, r=0.6)]
-    art = [circle(cx, 150, 150, fill='url(#burst)', stroke=None, op=0.8),
-           path(f'M{cx - 92},{268} L{cx - 92},{150} A92,92 0 0 1 {cx + 92},{150} L{cx + 92},{268} Z', 'url(#portal)', None)]
-    for k in range(3):
-        art.append(path(arc_d(cx, 190, 30 + k * 22, 200 + k * 40, 340 + k * 40), 'none', '#ffffff', 5 - k, op=0.7))
-    art.append(gate_arch(cx, 270, 250, 250, 34))
-    art.append(poly([(cx - 8, 14), (cx + 6, 40), (cx - 4, 60), (cx + 10, 92), (cx + 2, 62), (cx + 14, 40)], '#ffffff', None, op=0.95))
-    art.append(placed(spear(7, 360), cx, 186, -38))
-    art.append(placed(sword(7, 330), cx, 186, -142))
+    art = [circle(cx, 150, 150, fill='url(#burst)', stroke=None, op=0.8)] + gate_emblem(cx)
     s = [rect(6, 6, S - 12, S - 12, rx=44, fill='url(#tile)', stroke=OUT, sw=6),
          rect(16, 16, S - 32, S - 32, rx=36, fill='none', stroke='#ffd23f', sw=4, op=0.85),
          g(art, transform=f'translate({S / 2},{S / 2 + 4}) scale(0.6) translate({-cx},{-150})')]
