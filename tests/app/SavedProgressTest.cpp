@@ -1,5 +1,6 @@
-// What the player and the tools see of the saved progress through the binary: a damaged save is
-// said once on stderr and shown on the first frame of whatever scene the game starts in, and
+// What the player and the tools see of the saved progress through the binary: a damaged save or
+// a stray log set aside is said once on stderr and shown on the first frame of whatever scene the
+// game starts in, and
 // saved strings that are not UTF-8 never stop a prefs dump.
 
 #include "RunGame.h"
@@ -37,23 +38,39 @@ void writeDamagedSave(const TempDir& dir) {
     std::ofstream(dir.path / "data" / "progress.db") << std::string(3000, 'x');
 }
 
+// A sound save beside a log copied in from another save, left there by a kill.
+void writeSaveWithAStrayLog(const TempDir& dir) {
+    gb::PrefStore::open(dir.path / "data" / "progress.db").store->setInt("coin", 123);
+    const auto other = dir.path / "other" / "progress.db";
+    auto store = gb::PrefStore::open(other).store;
+    store->setInt("coin", 999);
+    std::filesystem::copy_file(other.string() + "-wal", dir.path / "data" / "progress.db-wal");
+}
+
 } // namespace
 
-TEST(SavedProgress, ADamagedSaveIsSaidOnceAndShownOnTheFirstFrame) {
+TEST(SavedProgress, ASaveSetAsideIsSaidOnceAndShownOnTheFirstFrame) {
     const struct {
-        const char *lang, *scene, *text;
+        const char *lang, *scene;
+        void (*lay)(const TempDir&);
+        const char *line, *text;
     } cases[] = {
-        {"en", "0", "Your saved progress was damaged and has been set aside. A new game has started."},
-        {"vi", "2", "Dữ liệu lưu bị hỏng và đã được cất riêng. Trò chơi mới đã bắt đầu."},
+        {"en", "0", writeDamagedSave, "was damaged",
+         "Your saved progress was damaged and has been set aside. A new game has started."},
+        {"vi", "2", writeDamagedSave, "was damaged",
+         "Dữ liệu lưu bị hỏng và đã được cất riêng. Trò chơi mới đã bắt đầu."},
+        {"en", "0", writeSaveWithAStrayLog, "was written for another save",
+         "A save log that did not belong to your progress has been set aside. Your progress is unchanged."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lang);
+        SCOPED_TRACE(std::string(c.lang) + ": " + c.line);
         TempDir dir;
-        writeDamagedSave(dir);
+        c.lay(dir);
         auto r = runGame(std::string("--headless --frames 1 --lang ") + c.lang + " --scene " + c.scene +
                          " --data-dir " + dir.str("data") + " --dump-scene " + dir.str("scene.json"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_EQ(count(r.output, "was damaged"), 1u) << r.output;
+        EXPECT_EQ(count(r.output, "Gatebreak: "), 1u) << r.output;
+        EXPECT_EQ(count(r.output, c.line), 1u) << r.output;
         const nlohmann::json scene = readJson(dir.path / "scene.json");
         const nlohmann::json* notice = findObject(scene, "SaveNotice");
         ASSERT_TRUE(notice);
@@ -63,7 +80,7 @@ TEST(SavedProgress, ADamagedSaveIsSaidOnceAndShownOnTheFirstFrame) {
         r = runGame("--headless --frames 1 --data-dir " + dir.str("data") + " --dump-scene " +
                     dir.str("again.json"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_EQ(r.output.find("damaged"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("Gatebreak: "), std::string::npos) << r.output;
         EXPECT_FALSE(findObject(readJson(dir.path / "again.json"), "SaveNotice"));
     }
 }
