@@ -40,6 +40,22 @@ void writeClosedStore(const fs::path& file, int coin, const std::string& name) {
     s->setString("name", name);
 }
 
+// Plays on the closed store at `file` and leaves the folder as a kill in the middle would: the new
+// values only in its own log.
+void playOnAndKill(const fs::path& file, int coin, const std::string& name) {
+    std::map<std::string, std::string> left;
+    {
+        auto s = PrefStore::open(file).store;
+        ASSERT_NE(s, nullptr);
+        s->setInt("coin", coin);
+        s->setString("name", name);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            left[suffix] = readBytes(file.string() + suffix);
+    }
+    for (const auto& [suffix, bytes] : left)
+        writeBytes(file.string() + suffix, bytes);
+}
+
 void expectValues(const fs::path& file, int coin, const std::string& name) {
     auto s = PrefStore::open(file).store;
     ASSERT_NE(s, nullptr);
@@ -104,6 +120,13 @@ const std::vector<StrayCase> kStrayCases = {
          return std::map<std::string, std::string>{{"-journal", hotJournalOfAnotherDatabase(dir.path())}};
      },
      100, "mine"},
+    {"a rollback journal beside the store's own log after a kill",
+     [](const TempFolder& dir) {
+         writeClosedStore(dir / "progress.db", 100, "mine");
+         playOnAndKill(dir / "progress.db", 150, "mine, later");
+         return std::map<std::string, std::string>{{"-journal", hotJournalOfAnotherDatabase(dir.path())}};
+     },
+     150, "mine, later"},
 };
 
 // One case; a failed ASSERT ends the case, not the table.

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sqlite3.h>
 #include <system_error>
+#include <vector>
 
 namespace gb {
 
@@ -157,10 +158,10 @@ bool taken(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
 }
 
-// Renames the side files, and the file itself unless `logsOnly`, to a name that nothing holds yet.
-// Returns the new name of the main file (which holds nothing when only the logs moved), or empty
-// with `error` set.
-std::string moveAside(const fs::path& dbFile, bool logsOnly, std::string& error) {
+// Renames the file ("") and side files named by their suffixes to a name that neither the file
+// nor any side file holds yet. Returns the new name of the file (which holds nothing when the file
+// itself stayed), or empty with `error` set.
+std::string moveAside(const fs::path& dbFile, const std::vector<std::string>& which, std::string& error) {
     const std::string stem = dbFile.string() + ".damaged-" + utcStamp();
     std::string target;
     for (int n = 0; n < 10000 && target.empty(); ++n) {
@@ -174,17 +175,11 @@ std::string moveAside(const fs::path& dbFile, bool logsOnly, std::string& error)
         error = "no free name beside it";
         return {};
     }
-    std::error_code ec;
-    if (!logsOnly) fs::rename(dbFile, target, ec);
-    if (ec) {
-        error = ec.message();
-        return {};
-    }
-    // A side file left behind would be read into the fresh store, so each must move too.
-    for (const char* side : kSideFiles) {
-        const fs::path from = dbFile.string() + side;
+    for (const std::string& suffix : which) {
+        const fs::path from = dbFile.string() + suffix;
         if (!taken(from)) continue;
-        fs::rename(from, target + side, ec);
+        std::error_code ec;
+        fs::rename(from, target + suffix, ec);
         if (ec) {
             error = "could not move " + from.string() + ": " + ec.message();
             return {};
@@ -200,26 +195,35 @@ bool holdsBytes(const fs::path& p) {
     return !fs::is_regular_file(p, ec) || fs::file_size(p, ec) != 0;
 }
 
-// A log or journal beside the file that SQLite would apply to it on open, though it was not
-// written for it. Sets `reason`, a sentence naming the file, when so.
-bool strayLog(const fs::path& dbFile, std::string& reason) {
+struct StrayLog {
+    std::vector<std::string> suffixes; // the side files that go aside together
+    std::string reason;                // a sentence naming the file
+};
+
+// The journal or log beside the file that SQLite would apply to it on open, though it was not
+// written for it.
+std::vector<StrayLog> strayLogs(const fs::path& dbFile) {
+    std::vector<StrayLog> strays;
     if (holdsBytes(dbFile.string() + "-journal")) {
         // The store keeps a write-ahead log; SQLite would roll such a journal's pages back in.
-        reason = "a rollback journal lay beside the saved progress at " + dbFile.string();
-        return true;
+        strays.push_back(
+            {{"-journal"}, "a rollback journal lay beside the saved progress at " + dbFile.string()});
     }
     const fs::path log = dbFile.string() + "-wal";
-    if (!holdsBytes(log)) return false;
+    if (!holdsBytes(log)) return strays;
     if (!holdsBytes(dbFile)) {
-        reason = "a write-ahead log lay at " + log.string() + " with no saved progress beside it";
-        return true;
+        strays.push_back({{"-wal", "-shm"},
+                          "a write-ahead log lay at " + log.string() + " with no saved progress beside it"});
+        return strays;
     }
     const std::optional<prefs::Token> token = prefs::tokenInFile(dbFile);
-    if (!token) return false; // a file from before tokens, or one the checks after opening judge
-    if (prefs::logNamesToken(log, *token)) return false;
-    reason = "the write-ahead log beside the saved progress at " + dbFile.string() +
-             " was written for another save";
-    return true;
+    // No token: a file from before tokens, or one that the checks after opening judge.
+    if (token && !prefs::logNamesToken(log, *token)) {
+        strays.push_back({{"-wal", "-shm"},
+                          "the write-ahead log beside the saved progress at " + dbFile.string() +
+                              " was written for another save"});
+    }
+    return strays;
 }
 
 } // namespace
@@ -319,16 +323,17 @@ PrefStore::OpenResult PrefStore::open(const fs::path& dbFile) {
         return result;
     }
 
-    if (std::string reason; checkHeader(dbFile).outcome == Outcome::ok && strayLog(dbFile, reason)) {
+    const bool headerOk = checkHeader(dbFile).outcome == Outcome::ok; // else all of it goes aside below
+    for (const StrayLog& stray : headerOk ? strayLogs(dbFile) : std::vector<StrayLog>()) {
         std::string error;
-        const std::string moved = moveAside(dbFile, true, error);
+        const std::string moved = moveAside(dbFile, stray.suffixes, error);
         if (moved.empty()) {
-            result.error = reason + ", and it could not be moved aside: " + error;
+            result.error = stray.reason + ", and it could not be moved aside: " + error;
             return result;
         }
-        result.strayLogPath = moved + (taken(moved + "-wal") ? "-wal" : "-journal");
+        result.strayLogPath = moved + stray.suffixes.front();
         std::fprintf(stderr, "Gatebreak: %s; it was moved to %s and the saved progress opens as it was\n",
-                     reason.c_str(), result.strayLogPath.c_str());
+                     stray.reason.c_str(), result.strayLogPath.c_str());
     }
 
     Opened opened = openFile(dbFile);
@@ -336,7 +341,8 @@ PrefStore::OpenResult PrefStore::open(const fs::path& dbFile) {
         const std::string reason = opened.reason;
         opened.store.reset(); // closes the file before it is renamed
         std::string error;
-        result.movedAsidePath = moveAside(dbFile, false, error);
+        // A side file left behind would be read into the fresh store, so each moves too.
+        result.movedAsidePath = moveAside(dbFile, {"", "-wal", "-shm", "-journal"}, error);
         if (result.movedAsidePath.empty()) {
             result.error = "the saved progress at " + dbFile.string() + " is damaged (" + reason +
                            ") and could not be moved aside: " + error;
