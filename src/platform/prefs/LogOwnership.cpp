@@ -72,12 +72,11 @@ bool logNamesToken(const std::filesystem::path& log, const Token& token) {
     // SQLite applies frames from the first on while their salts match the header's, up to the
     // last one that ends a transaction (it gives the database's size).
     const std::boyer_moore_horspool_searcher search(token.begin(), token.end());
-    bool inFrames = false, committed = false;
+    bool named = false, committed = false;
     while (!committed && read(in, frame, kFrameHeaderSize + pageSize)) {
         if (!std::equal(&frame[8], &frame[16], &header[16])) break;
-        inFrames =
-            inFrames || std::search(frame.begin() + kFrameHeaderSize, frame.end(), search) != frame.end();
-        committed = inFrames && bigEndian32(&frame[4]) != 0;
+        named = named || std::search(frame.begin() + kFrameHeaderSize, frame.end(), search) != frame.end();
+        committed = named && bigEndian32(&frame[4]) != 0;
     }
     return committed;
 }
