@@ -25,7 +25,7 @@ TEST_F(MonsterHits, CriticalHitsTakeOneAndAHalfRoundedHalfToEven) {
         m->TakeDamage(c.heath, 0);
         EXPECT_FLOAT_EQ(before - m->HP, static_cast<float>(c.damage));
         ASSERT_FALSE(shown("TestNumberCrit").empty());
-        EXPECT_EQ(shown("TestNumberCrit").back(), "-" + std::to_string(c.damage));
+        EXPECT_EQ(shown("TestNumberCrit").back(), std::to_string(-c.damage));
     }
     EXPECT_TRUE(shown("TestNumberHit").empty());
 }
@@ -41,7 +41,7 @@ TEST_F(MonsterHits, PlainHitsAddZeroToFourAndShowWhatTheyTake) {
         const int taken = static_cast<int>(before - m->HP);
         EXPECT_GE(taken, 20);
         EXPECT_LE(taken, 24);
-        EXPECT_EQ(shown("TestNumberHit").back(), "-" + std::to_string(taken));
+        EXPECT_EQ(shown("TestNumberHit").back(), std::to_string(-taken));
         seen.insert(taken);
     }
     EXPECT_EQ(seen.size(), 5u) << "every extra from 0 to 4 comes up";
