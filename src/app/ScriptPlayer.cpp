@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -7,10 +9,6 @@
 namespace gb {
 namespace {
 
-bool toDouble(const std::string& s, double& out) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
-}
 bool toInt(const std::string& s, int& out) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && p == s.data() + s.size();
@@ -37,13 +35,13 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         if (w.empty()) continue;
         ScriptCommand c;
         c.line = lineNo;
-        if (w.size() < 3 || w[0] != "at" || !toDouble(w[1], c.at) || c.at < 0)
+        if (w.size() < 3 || w[0] != "at" || !parseDouble(w[1], c.at) || c.at < 0)
             return fail("expected \"at SECONDS COMMAND ...\"");
         const std::string& cmd = w[2];
         const std::size_t n = w.size() - 3;
         auto num = [&](std::size_t i, float& v) {
             double d = 0;
-            if (!toDouble(w[3 + i], d)) return false;
+            if (!parseDouble(w[3 + i], d)) return false;
             v = static_cast<float>(d);
             return true;
         };

@@ -8,6 +8,7 @@
 // that a write call has returned from. A damaged file is moved aside, never deleted, and a fresh
 // empty store opens in its place.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -79,6 +80,9 @@ public:
     std::size_t size() const { return values_.size(); }
     // Writes that did not reach the file since the store opened.
     int failedWrites() const { return failedWrites_; }
+    // Writes made since the store opened, whether or not the file took them: a caller that keeps
+    // the file elsewhere as well (the browser's storage) copies it when this has moved.
+    std::uint64_t changes() const { return changes_; }
 
     // The store the game reads through; the app sets it at start, tests set their own. Before
     // anything is set, a store in memory stands in (and says so once on stderr).
@@ -114,6 +118,7 @@ private:
     bool batchFailed_ = false;  // a write of the open batch failed: the rest stays in memory
     bool failureShown_ = false; // one line per run of failures, not one per write
     int failedWrites_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace gb
