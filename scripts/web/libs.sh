@@ -57,8 +57,8 @@ for p in "${packages[@]}"; do
   versions+="$p=$v "
 done
 recipe=$(cat "$here/libs.sh" "$here/env.sh" | sha256sum | cut -c1-12)
-emver=$(emcc --version 2>/dev/null | head -1 | awk '{print $NF}' | tr -d '()')
-key=$(echo "$versions emcc=$(emcc --version | head -1) recipe=$recipe" | sha256sum | cut -c1-16)
+emver=$(emcc --version 2>/dev/null | head -1 | grep -o '[0-9]\+\.[0-9]\+\.[0-9]\+' | tail -1)
+key=$(echo "$versions emcc=$emver recipe=$recipe" | sha256sum | cut -c1-16)
 root=${GB_WEB_CACHE:-$HOME/.cache/gatebreak-web}/$key
 prefix=$root/prefix
 if [ -f "$prefix/.complete" ]; then

@@ -15,7 +15,7 @@
 namespace gb {
 
 class Skeleton;
-struct TrackEntry;
+class TrackEntry;
 
 class AnimationCycle : public Component {
     GB_COMPONENT(AnimationCycle)

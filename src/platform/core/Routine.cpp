@@ -57,7 +57,7 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
 
 void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& pr = h.promise();
-    const Handle parent = pr.continuation;
+    Handle parent = pr.continuation;
     if (!parent) return;
     if (pr.slot) pr.slot->top = parent;
     // A child that ends before its first wait hands back to the parent's co_await, which goes on
