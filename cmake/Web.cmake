@@ -43,7 +43,7 @@ function(gb_web_app target)
     -sINITIAL_MEMORY=67108864
     -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=2
-    -sEXPORTED_FUNCTIONS=_main,_gatebreak_scene_json,_gatebreak_prefs_json
+    -sEXPORTED_FUNCTIONS=_main,_gatebreak_scene_json,_gatebreak_prefs_json,_gatebreak_window_point
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency
     # SDL's audio resumes the sound on the first touch and calls back through dynCall.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json"

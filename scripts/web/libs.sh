@@ -122,15 +122,13 @@ box2d() {
 json() {
   cmake_lib nlohmann_json "$(srcdir nlohmann-json3)" -DJSON_BuildTests=OFF -DJSON_Install=ON
 }
-# The amalgamation comes from SQLite's own configure; one connection per file, so the log's index
-# lives in memory (no shared-memory file, which the browser's file system cannot map).
+# The amalgamation comes from SQLite's own configure.
 sqlite() {
   local b=$root/build/sqlite
   mkdir -p "$b"
   {
     cd "$b" && "$(srcdir sqlite3)/configure" --disable-tcl >/dev/null && make sqlite3.c &&
-      emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-        -DSQLITE_DEFAULT_LOCKING_MODE=1 -DSQLITE_DQS=0 &&
+      emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 &&
       emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && mkdir -p "$prefix/include" &&
       cp sqlite3.h sqlite3ext.h "$prefix/include/"
   } >"$root/logs/sqlite.log" 2>&1 || {

@@ -6,6 +6,7 @@
 
 #include <emscripten.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace gb {
@@ -55,6 +56,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gatebreak_scene_json() {
     using gb::g_run;
     if (!g_run || !g_run->session) return "null";
     g_run->reply = g_run->session->sceneJson();
+    return g_run->reply.c_str();
+}
+
+// "[x, y]": where a touch lands on the named live object, in page pixels; "null" if none is live.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gatebreak_window_point(const char* path) {
+    using gb::g_run;
+    if (!g_run || !g_run->session || !path) return "null";
+    const std::optional<gb::Vec2> p = g_run->session->windowPointOf(path);
+    g_run->reply = p ? "[" + std::to_string(p->x) + ", " + std::to_string(p->y) + "]" : "null";
     return g_run->reply.c_str();
 }
 

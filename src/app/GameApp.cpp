@@ -25,10 +25,10 @@ int runGame(const Options& opt) {
         return errors ? 1 : 0;
     }
     Options o = opt;
-    if (o.bench) o.headless = true; // the stress battle measures the headless frame
 #ifdef __EMSCRIPTEN__
-    return runInBrowser(std::move(o));
+    return runInBrowser(std::move(o)); // the page's canvas is the only surface there
 #else
+    if (o.bench) o.headless = true; // the stress battle measures the headless frame
     Session session(o);
     if (!session.start()) return session.exitCode();
     while (session.frame())

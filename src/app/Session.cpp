@@ -325,6 +325,12 @@ std::optional<Vec2> Session::locate(const std::string& path) {
     return canvasPointOf(*world_, *o, windowSize());
 }
 
+std::optional<Vec2> Session::windowPointOf(const std::string& path) {
+    const std::optional<Vec2> canvas = locate(path);
+    if (!canvas) return std::nullopt;
+    return canvasToWindow(*canvas, windowSize());
+}
+
 bool Session::screenshot(const std::string& file) {
     Renderer* r = ensureRenderer();
     if (!r) return false;

@@ -53,6 +53,8 @@ public:
     // The live scene and the saved keys as JSON, for dumps and for the browser page's tests.
     std::string sceneJson() const;
     std::string prefsJson() const;
+    // The centre of the named live object in window coordinates (where a touch lands on it).
+    std::optional<Vec2> windowPointOf(const std::string& path);
 
     // ScriptHost.
     void pointer(int id, int phase, Vec2 canvas) override;
