@@ -19,6 +19,7 @@ if (!url || !outDir) {
 }
 
 const problems = [];
+let passed = 0; // scenarios checked so far
 function fail(message) {
   console.error(`web-test: FAIL: ${message}`);
   for (const p of problems) console.error(`web-test:   page: ${p}`);
@@ -132,7 +133,18 @@ try {
     if (problems.length) fail(`the page reported problems ${when}`);
   };
 
+  // The data arrives late the first time, so the loading bar can be seen.
+  let slowData = true;
+  await page.route("**/gatebreak.data", async (route) => {
+    if (slowData) await new Promise((r) => setTimeout(r, 1500));
+    slowData = false;
+    await route.continue();
+  });
   await page.goto(url, { waitUntil: "load", timeout: 60000 });
+  await waitFor("the loading bar", 10000, () =>
+    page.evaluate(() => !document.getElementById("loading").classList.contains("hidden")),
+  );
+  await shot(page, "0-loading.png");
   await waitForTitle(page);
   await waitFor("the loading cover to go", 10000, () =>
     page.evaluate(() => document.getElementById("loading").classList.contains("hidden")),
@@ -143,7 +155,19 @@ try {
   if (!("coin" in fresh)) fail("the first-run profile was not written");
   if ("coininlevel" in fresh) fail("a fresh profile already holds battle progress");
   await savedFilesSettled(page);
+  // Held upright, the page asks to turn the phone.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await waitFor("the turn-your-phone hint", 5000, () =>
+    page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none"),
+  );
+  await shot(page, "1-portrait.png");
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitFor("the hint to go in landscape", 5000, () =>
+    page.evaluate(() => getComputedStyle(document.getElementById("turn")).display === "none"),
+  );
+  await page.waitForTimeout(300);
   noProblems("on the title screen");
+  passed++;
 
   // Play, by touch.
   const play = await windowPoint(page, "btnPlay");
@@ -204,6 +228,7 @@ try {
   say(`hero x ${heroBefore.toFixed(2)} -> ${heroAfter.toFixed(2)}`);
   if (!(heroAfter > heroBefore + 1)) fail(`the hero did not run right by touch (x ${heroBefore} -> ${heroAfter})`);
   noProblems("in the battle");
+  passed++;
 
   // What the battle wrote is there after a reload.
   const played = await readPrefs(page);
@@ -217,6 +242,7 @@ try {
       fail(`after a reload "${key}" is ${JSON.stringify(reloaded[key])}, not ${JSON.stringify(played[key])}`);
   say(`progress kept over a reload (${Object.keys(reloaded).length} keys)`);
   noProblems("after the reload");
+  passed++;
 
   // A damaged save is kept aside and a fresh profile starts.
   await page.evaluate(() => {
@@ -235,6 +261,7 @@ try {
   if ("coininlevel" in afterDamage || !("coin" in afterDamage)) fail("no fresh profile after a damaged save");
   say("a damaged save was kept aside and a fresh profile started");
   noProblems("after the damaged save");
+  passed++;
 
   if (process.env.GB_WEB_BENCH === "1") {
     // The stress battle of --bench, in a page of its own; it prints its figures to the console.
@@ -249,8 +276,9 @@ try {
     await waitFor("the stress battle to finish", 240000, () => lines.length >= 5);
     for (const l of lines) say(l);
     noProblems("in the stress battle");
+    passed++;
   }
-  say("passed");
+  say(`${passed} passed, 0 failed`);
 } finally {
   clearTimeout(timer);
   await browser.close();
