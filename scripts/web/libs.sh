@@ -8,6 +8,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/web/env.sh
 source "$here/env.sh"
+# Configure checks may run what emscripten makes under node; Node 20's built-in fetch confuses the
+# code emscripten 3.1.6 generates.
+export NODE_OPTIONS="${NODE_OPTIONS:+$NODE_OPTIONS }--no-experimental-fetch"
 
 # Source package -> what it gives us. zlib and libpng are left out on purpose: SDL2_image reads PNG
 # through its built-in decoder and FreeType needs neither for TrueType fonts.
@@ -56,7 +59,7 @@ for p in "${packages[@]}"; do
   [ -n "$v" ] || die "apt knows no source package $p (is there a deb-src entry?)"
   versions+="$p=$v "
 done
-recipe=$(cat "$here/libs.sh" "$here/env.sh" | sha256sum | cut -c1-12)
+recipe=$(sha256sum <"$here/libs.sh" | cut -c1-12)
 emver=$(emcc --version 2>/dev/null | head -1 | grep -o '[0-9]\+\.[0-9]\+\.[0-9]\+' | tail -1)
 key=$(echo "$versions emcc=$emver recipe=$recipe" | sha256sum | cut -c1-16)
 root=${GB_WEB_CACHE:-$HOME/.cache/gatebreak-web}/$key

@@ -179,7 +179,9 @@ try {
   const started = (await readScene(page)).frame;
   await waitFor("the battle to run a second", 20000, async () => (await readScene(page)).frame > started + 60);
   await shot(page, "2-battle.png");
-  const heroBefore = findObject((await readScene(page)).objects, "HeroSpartan").pos[0];
+  const before = await readScene(page);
+  const heroBefore = findObject(before.objects, "HeroSpartan").pos[0];
+  const clockBefore = Date.now();
 
   // Finger 0 pushes the joystick right and holds it; finger 1 taps attack meanwhile.
   const cdp = await context.newCDPSession(page);
@@ -224,8 +226,11 @@ try {
     const s = await readScene(page);
     return findObject(s.objects, "Joystick").fields.horizotal === 0 && !following(s);
   });
-  const heroAfter = findObject((await readScene(page)).objects, "HeroSpartan").pos[0];
-  say(`hero x ${heroBefore.toFixed(2)} -> ${heroAfter.toFixed(2)}`);
+  const after = await readScene(page);
+  const heroAfter = findObject(after.objects, "HeroSpartan").pos[0];
+  const seconds = (Date.now() - clockBefore) / 1000;
+  say(`hero x ${heroBefore.toFixed(2)} -> ${heroAfter.toFixed(2)}; ` +
+      `${after.frame - before.frame} logic frames in ${seconds.toFixed(1)} s of play`);
   if (!(heroAfter > heroBefore + 1)) fail(`the hero did not run right by touch (x ${heroBefore} -> ${heroAfter})`);
   noProblems("in the battle");
   passed++;
