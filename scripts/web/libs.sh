@@ -50,10 +50,11 @@ candidate_version() {
 }
 
 # The key: every package version, the compiler and this recipe.
-versions=""
-if [ -z "${GB_WEB_OFFLINE:-}" ]; then
-  ensure_deb_src
+ensure_deb_src
+if [ -z "$(candidate_version libsdl2)" ]; then
+  as_root apt-get update -qq # source entries there, their lists not yet fetched
 fi
+versions=""
 for p in "${packages[@]}"; do
   v=$(candidate_version "$p")
   [ -n "$v" ] || die "apt knows no source package $p (is there a deb-src entry?)"
@@ -157,27 +158,24 @@ sdl2_mixer() {
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF
 }
 
+# Runs the named steps side by side; the first that fails stops the others and the script.
+side_by_side() {
+  local pids=() f pid
+  for f in "$@"; do
+    "$f" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    if ! wait "$pid"; then
+      kill "${pids[@]}" 2>/dev/null || true
+      exit 1
+    fi
+  done
+}
+
 # SDL's configure runs its checks one by one: start it first, the others beside it.
-pids=()
-sdl2 &
-pids+=($!)
-freetype &
-pids+=($!)
-box2d &
-pids+=($!)
-json &
-pids+=($!)
-sqlite &
-pids+=($!)
-for pid in "${pids[@]}"; do wait "$pid" || exit 1; done
-pids=()
-sdl2_image &
-pids+=($!)
-sdl2_ttf &
-pids+=($!)
-sdl2_mixer &
-pids+=($!)
-for pid in "${pids[@]}"; do wait "$pid" || exit 1; done
+side_by_side sdl2 freetype box2d json sqlite
+side_by_side sdl2_image sdl2_ttf sdl2_mixer
 
 echo "$versions" >"$prefix/.complete"
 say "libraries built in $(($(date +%s) - started)) s"
