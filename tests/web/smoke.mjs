@@ -109,7 +109,6 @@ const browser = await chromium.launch({
     "--disable-sync",
     "--disable-quic",
     "--no-first-run",
-    "--autoplay-policy=no-user-gesture-required",
   ],
 });
 const timer = setTimeout(() => fail("the whole run took more than 6 minutes"), 6 * 60 * 1000);
@@ -176,6 +175,9 @@ try {
     const s = await readScene(page);
     return s?.scene === 2 && findObject(s.objects, "HeroSpartan") && (await windowPoint(page, "Joystick"));
   });
+  // The sound is on once the player has touched the page.
+  const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+  if (sound !== "running") fail(`the sound did not start on the first touch (audio is ${sound})`);
   const started = (await readScene(page)).frame;
   await waitFor("the battle to run a second", 20000, async () => (await readScene(page)).frame > started + 60);
   await shot(page, "2-battle.png");
