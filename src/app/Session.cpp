@@ -326,6 +326,7 @@ std::optional<Vec2> Session::locate(const std::string& path) {
 }
 
 std::optional<Vec2> Session::windowPointOf(const std::string& path) {
+    if (!world_) return std::nullopt;
     const std::optional<Vec2> canvas = locate(path);
     if (!canvas) return std::nullopt;
     return canvasToWindow(*canvas, windowSize());

@@ -271,9 +271,11 @@ try {
   passed++;
 
   if (process.env.GB_WEB_BENCH === "1") {
-    // The stress battle of --bench, in a page of its own; it prints its figures to the console.
+    // The stress battle of --bench on a 1280 x 720 canvas, as the desktop build measures it, in
+    // a page of its own; it prints its figures to the console.
     const lines = [];
-    const benchPage = await context.newPage();
+    const benchContext = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+    const benchPage = await benchContext.newPage();
     benchPage.on("console", (m) => m.text().startsWith("bench:") && lines.push(m.text()));
     benchPage.on("pageerror", (e) => problems.push(`bench error: ${e.message}`));
     await benchPage.addInitScript(() => {
