@@ -43,5 +43,5 @@ done
 
 mkdir -p "$out/test-shots"
 say "playing http://127.0.0.1:$port/ in $(command -v "${GB_CHROMIUM:-chromium}")"
-# The script stops itself after 6 minutes; this is the last resort.
-timeout --kill-after=10 420 node tests/web/smoke.mjs "http://127.0.0.1:$port/index.html" "$out/test-shots"
+# The script stops itself after 6 minutes (12 with --bench); this is the last resort.
+timeout --kill-after=10 "$([ "${GB_WEB_BENCH:-}" = 1 ] && echo 780 || echo 420)" node tests/web/smoke.mjs "http://127.0.0.1:$port/index.html" "$out/test-shots"

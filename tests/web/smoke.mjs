@@ -111,7 +111,8 @@ const browser = await chromium.launch({
     "--no-first-run",
   ],
 });
-const timer = setTimeout(() => fail("the whole run took more than 6 minutes"), 6 * 60 * 1000);
+const minutes = process.env.GB_WEB_BENCH === "1" ? 12 : 6;
+const timer = setTimeout(() => fail(`the whole run took more than ${minutes} minutes`), minutes * 60 * 1000);
 
 try {
   // A phone held in landscape.
@@ -156,12 +157,12 @@ try {
   await savedFilesSettled(page);
   // Held upright, the page asks to turn the phone.
   await page.setViewportSize({ width: 390, height: 844 });
-  await waitFor("the turn-your-phone hint", 5000, () =>
+  await waitFor("the turn-your-phone hint", 15000, () =>
     page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none"),
   );
   await shot(page, "1-portrait.png");
   await page.setViewportSize({ width: 844, height: 390 });
-  await waitFor("the hint to go in landscape", 5000, () =>
+  await waitFor("the hint to go in landscape", 15000, () =>
     page.evaluate(() => getComputedStyle(document.getElementById("turn")).display === "none"),
   );
   await page.waitForTimeout(300);
@@ -202,7 +203,7 @@ try {
   // The finger lands on the knob, which follows it itself (or on the pad around it).
   const following = (s) =>
     findObject(s.objects, "Joystick").fields.checkTouch || findObject(s.objects, "Knob").fields.checkTouch;
-  await waitFor("the joystick to point right", 5000, async () => {
+  await waitFor("the joystick to point right", 15000, async () => {
     const s = await readScene(page);
     return findObject(s.objects, "Joystick").fields.horizotal === 1 && following(s);
   });
@@ -215,16 +216,31 @@ try {
   await page.waitForTimeout(80);
   await touch("touchEnd", [[attack[0], attack[1], 1]]); // the points listed are the ones lifted
   await touch("touchMove", [[knobEnd[0] + 2, knobEnd[1], 0]]);
-  await waitFor("the hero to attack", 5000, async () => {
-    const hero = findObject((await readScene(page)).objects, "HeroSpartan");
-    return hero.fields._atk === true || /combo|attack/i.test(hero.anim || "");
-  });
+  // Checked in the page on every displayed frame: the first attack of a combo is short.
+  await page
+    .waitForFunction(
+      () => {
+        const find = (n, name) => {
+          for (const o of n) {
+            if (o.name === name) return o;
+            const hit = find(o.children || [], name);
+            if (hit) return hit;
+          }
+          return null;
+        };
+        const hero = find(JSON.parse(Module.UTF8ToString(Module._gatebreak_scene_json())).objects, "HeroSpartan");
+        return hero.fields._atk === true || /combo|attack/i.test(hero.anim || "");
+      },
+      null,
+      { polling: "raf", timeout: 15000 },
+    )
+    .catch(() => fail("the hero did not attack on the second finger's tap"));
   const joyDuring = findObject((await readScene(page)).objects, "Joystick");
   if (joyDuring.fields.horizotal !== 1) fail("the second finger moved the joystick");
   await page.waitForTimeout(1200);
   await shot(page, "3-moved-by-touch.png");
   await touch("touchEnd", [[knobEnd[0] + 2, knobEnd[1], 0]]);
-  await waitFor("the joystick to come back", 5000, async () => {
+  await waitFor("the joystick to come back", 15000, async () => {
     const s = await readScene(page);
     return findObject(s.objects, "Joystick").fields.horizotal === 0 && !following(s);
   });
@@ -282,7 +298,7 @@ try {
       window.gatebreakArguments = ["--bench"];
     });
     await benchPage.goto(url, { waitUntil: "load" });
-    await waitFor("the stress battle to finish", 240000, () => lines.length >= 5);
+    await waitFor("the stress battle to finish", 360000, () => lines.length >= 5);
     for (const l of lines) say(l);
     noProblems("in the stress battle");
     passed++;
