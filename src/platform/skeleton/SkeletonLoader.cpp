@@ -421,6 +421,7 @@ private:
             const json& tl = item.value();
             if (slotName.starts_with('_')) continue;
             const std::string sp = child(path, slotName);
+            const std::string& slotLabel = slotName; // a lambda may not capture a binding (clang 14)
             SlotTimelines t;
             t.slot = d_->findSlot(slotName);
             if (t.slot < 0) {
@@ -442,7 +443,7 @@ private:
                              if (key.attachment < 0)
                                  error(child(kp, "name"), "unknown attachment " +
                                                               inQuotes(n->get_ref<const std::string&>()) +
-                                                              " of slot " + inQuotes(slotName));
+                                                              " of slot " + inQuotes(slotLabel));
                          } else if (!n->is_null()) {
                              error(child(kp, "name"), "must be an attachment name or null");
                          }
