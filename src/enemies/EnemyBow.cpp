@@ -26,7 +26,7 @@ void EnemyBow::fields(Fields& f) {
     f("arrow", arrow);
     sightFields(f);
     f.shown("coroutineAtk", static_cast<int>(coroutineAtk.index));
-    f("loai", loai)("obj", obj)("hit", hit);
+    f("loai", loai)("obj", obj)("hit", hit)("reachSpread", reachSpread);
 }
 
 void EnemyBow::firstFrameDone() {

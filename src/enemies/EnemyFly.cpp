@@ -27,7 +27,8 @@ void EnemyFly::fields(Fields& f) {
     f("posSummon", posSummon);
     f.shown("coroutineAtk", static_cast<int>(coroutineAtk.index));
     f("loai", loai).shown("moveTween", static_cast<int>(moveTween.index()));
-    f("followThroughPosition", followThroughPosition)("ObInstan", ObInstan)("hit", hit);
+    f("followThroughPosition", followThroughPosition)("ObInstan", ObInstan)("hit", hit)("reachSpread",
+                                                                                        reachSpread);
 }
 
 void EnemyFly::firstFrameDone() {

@@ -20,7 +20,7 @@ void EnemyMutan::fields(Fields& f) {
     f("boxDamage", boxDamage)("effectBlood", effectBlood)("effectDie", effectDie);
     sightFields(f);
     f.shown("coroutineAtk", static_cast<int>(coroutineAtk.index));
-    f("hit", hit);
+    f("hit", hit)("reachSpread", reachSpread);
 }
 
 Routine EnemyMutan::AttackOrMove2() {

@@ -50,14 +50,18 @@ void walkToward(GameObject& self, const GameObject* hero, float speed) {
     }
 }
 
+bool lineSeesHero(Vec2 from, Vec2 to, std::uint32_t mask) {
+    const PhysicsSystem* physics = PhysicsSystem::of(world());
+    return physics && physics->linecast(from, to, mask);
+}
+
 Sight senseHero(const GameObject* start, const GameObject* leftEnd, const GameObject* rightEnd,
                 std::uint32_t mask) {
-    const PhysicsSystem* physics = PhysicsSystem::of(world());
-    if (!physics || !start) return {};
+    if (!start) return {};
     const Vec2 from = start->position().xy();
     Sight s;
-    s.left = leftEnd && physics->linecast(from, leftEnd->position().xy(), mask);
-    s.right = rightEnd && physics->linecast(from, rightEnd->position().xy(), mask);
+    s.left = leftEnd && lineSeesHero(from, leftEnd->position().xy(), mask);
+    s.right = rightEnd && lineSeesHero(from, rightEnd->position().xy(), mask);
     return s;
 }
 

@@ -32,6 +32,8 @@ void faceHero(GameObject& self, const GameObject* hero);
 // itself, not the body's velocity.
 void walkToward(GameObject& self, const GameObject* hero, float speed);
 
+// One sensing line from `from` to `to`, which sees only the layers of `mask`.
+bool lineSeesHero(Vec2 from, Vec2 to, std::uint32_t mask);
 // The two sensing lines, which see only the layers of `mask`.
 struct Sight {
     bool left = false, right = false;

@@ -19,7 +19,7 @@ void EnemyWalk::fields(Fields& f) {
     f("boxDamage", boxDamage)("effectBlood", effectBlood)("effectDie", effectDie);
     sightFields(f);
     f.shown("coroutineAtk", static_cast<int>(coroutineAtk.index));
-    f("speedMove", speedMove)("SpeedAtk", SpeedAtk)("hit", hit);
+    f("speedMove", speedMove)("SpeedAtk", SpeedAtk)("hit", hit)("reachSpread", reachSpread);
 }
 
 void EnemyWalk::firstFrameDone() {

@@ -130,8 +130,11 @@ def monster(name, skel, kind, fields, size, offset, children, body=None, order=5
 
 # ---------------------------------------------------------------- mutants
 
+# reachSpread: each monster of a crowd senses a different share of it short of its drawn lines, so
+# a wave stops at staggered distances; it stays small enough for every blow to land.
 def mutant(name, skel, speed, health, reach, box):
-    monster(name, skel, "EnemyMutan", {"speed": speed, "HP": health, "HPGoc": health, "boxDamage": "boxDamage"},
+    monster(name, skel, "EnemyMutan", {"speed": speed, "HP": health, "HPGoc": health, "boxDamage": "boxDamage",
+                                       "reachSpread": 0.5},
             (0.9, 2.0), (0, 1.0), sight(1.0, reach) + [
                 point("posTakeDame", 0, 1.6),
                 volume("boxDamage", box[0], box[1], box[2], box[3], MELEE, active=True, enabled=False)])
@@ -145,7 +148,7 @@ mutant("EnemyMutan2", "mutant2", 1.6, 540, 1.8, (-0.7, 1.2, 1.1, 1.3))
 
 def archer(name, skel, loai, speed, health, reach, shoot, shoot2=None, shot="", anim=None, extra_children=()):
     fields = {"speed": speed, "HP": health, "HPGoc": health, "loai": loai, "posShoot": "posShoot",
-              "posShoot2": "posShoot2", "arrow": shot}
+              "posShoot2": "posShoot2", "arrow": shot, "reachSpread": round(0.25 * reach, 2)}
     if anim:
         fields["anim_Atk"] = anim
     shoot2 = shoot2 or shoot
@@ -176,7 +179,7 @@ archer("EnemyBowFire", "fire_mage", 3, 1.0, 450, 2.7, (-0.6, 1.2), extra_childre
 
 def flier(name, skel, loai, speed, health, reach, summon="", summon_at=(-0.25, 0.95), box=None):
     fields = {"speed": speed, "HP": health, "HPGoc": health, "loai": loai, "ObSummon": summon,
-              "posSummon": "posSummon"}
+              "posSummon": "posSummon", "reachSpread": round(0.2 * reach, 2)}
     children = [point("posSummon", *summon_at),
                 {"template": "DiveMarker", "active": False}] + sight(1.0, reach) + [point("posTakeDame", 0, 2.3)]
     if box:
