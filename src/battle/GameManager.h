@@ -118,6 +118,7 @@ public:
     // Calls the battle has received, for tests and the built-in player.
     int hoiSkillCalls = 0;
     int killsCounted = 0;
+    float bossBarHp = 0, bossBarHpGoc = 0; // the last FillHpBoss, unclamped
 
 private:
     void setUp();

@@ -50,6 +50,8 @@ void GameManager::FillAmountMana(int mana) {
 }
 
 void GameManager::FillHpBoss(float hp, float hpGoc) {
+    bossBarHp = hp;
+    bossBarHpGoc = hpGoc;
     ui::setFill(imgHPBoss, hpGoc != 0 ? hp / hpGoc : 0.f);
 }
 

@@ -9,6 +9,7 @@
 
 #include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
+#include "battle/fx/FxComponents.h"
 #include "data/GameContent.h"
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
@@ -16,6 +17,7 @@
 #include "enemies/EnemyWalk.h"
 #include "heroes/HeroComponents.h"
 #include "platform/core/Assets.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -61,6 +63,7 @@ protected:
         registerBattleComponents();
         registerHeroComponents(); // effect motion of the effect templates
         registerEnemyComponents();
+        registerBattleFxComponents(); // effects that replay when shown
 
         root_ = std::filesystem::temp_directory_path() / ("gb_enemies_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_); // links only: nothing behind them is followed
@@ -103,6 +106,7 @@ protected:
 
         GameObject* ground = world.createObject("Ground");
         ground->setLayer(world.layers().index("Ground"));
+        ground->setTag("ground");
         ground->setPosition({0, -0.5f, 0});
         ground->addComponent<BoxCollider2D>()->size = {400, 1};
         level({});
@@ -151,14 +155,14 @@ protected:
         return o->addComponent<HeroStandIn>();
     }
 
-    // A monster from its template, on the ground, after its first frame.
-    EnemyWalk* monster(const char* templateName, Vec3 at) {
+    // A monster (or boss) of kind T from its template, after its first frame.
+    template <class T = EnemyWalk> T* monster(const char* templateName, Vec3 at) {
         battle();
         std::vector<LoadProblem> problems;
         GameObject* o = loader_.instantiate(templateName, at, nullptr, &problems);
         for (const auto& p : problems)
             ADD_FAILURE() << p.format();
-        EnemyWalk* m = o ? o->getComponent<EnemyWalk>() : nullptr;
+        T* m = o ? o->getComponent<T>() : nullptr;
         EXPECT_NE(m, nullptr);
         frames(1);
         return m;
@@ -203,10 +207,10 @@ protected:
     std::size_t countNamed(const char* name) const {
         std::size_t n = 0;
         for (const auto& r : world.roots())
-            if (r->name() == name && !r->pendingDestroy()) ++n;
+            if (r->name() == name && r->activeSelf() && !r->pendingDestroy()) ++n; // put away: not there
         return n;
     }
-    static std::string anim(const Monster& m) {
+    template <class M> static std::string anim(const M& m) {
         const TrackEntry* e = m.ske->current(0);
         return e ? std::string(e->name()) : std::string();
     }
@@ -214,6 +218,7 @@ protected:
     World world;
     PhysicsSystem* physics = world.addSystem(std::make_unique<PhysicsSystem>(world));
     TweenSystem* tweens = world.addSystem(std::make_unique<TweenSystem>());
+    ObjectPools* pools = world.addSystem(std::make_unique<ObjectPools>(world));
     RenderSystem* render = world.addSystem(std::make_unique<RenderSystem>(world));
     std::unique_ptr<PrefStore> prefs_ = PrefStore::openInMemory();
     AssetCatalog catalog_;
