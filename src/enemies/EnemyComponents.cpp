@@ -4,6 +4,7 @@
 #include "enemies/EnemyFly.h"
 #include "enemies/EnemyMutan.h"
 #include "enemies/EnemyWalk.h"
+#include "enemies/HitPulse.h"
 #include "enemies/HitWindow.h"
 #include "enemies/bosses/BlazingAbyss.h"
 #include "enemies/bosses/BossBloodSeeker.h"
@@ -26,6 +27,7 @@ void registerEnemyComponents() {
     r.add<EnemyBow>();
     r.add<EnemyFly>();
     r.add<HitWindow>();
+    r.add<HitPulse>();
     r.add<Arrow>();
     r.add<BulletEnemy>();
     r.add<BossStoneGolem>();

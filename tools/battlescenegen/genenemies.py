@@ -263,10 +263,12 @@ impact("ImpactFire", [255, 190, 90, 255], "effects/particle_ember", [255, 170, 6
 
 # ---------------------------------------------------------------- boss spells
 
-def spell(name, parts, hit=None):
+def spell(name, parts, hit=None, pulse=0.3):
+    """A spell's look, and its hit volume, which hurts for the first `pulse` seconds only."""
     comps = [{"type": "ReplayOnShow"}]
     if hit:
-        comps = [rect(hit[2], hit[3]) | {"offset": v(hit[0], hit[1])}, {"type": "BoxDamagePlayer", "Loai": BOSS}] + comps
+        comps = [rect(hit[2], hit[3]) | {"offset": v(hit[0], hit[1])}, {"type": "BoxDamagePlayer", "Loai": BOSS},
+                 {"type": "HitPulse", "time": pulse}] + comps
     write(name, {"name": name, "layer": "EnemyAttack" if hit else "Effect", "components": comps, "children": parts})
 
 
@@ -326,13 +328,14 @@ def boss(name, kind, skel, speed, health, size, reach, fields, children, afterim
                      point("posDame", 0, size[1] + 0.3)] + children})
 
 
-boss("BossStoneGolem", "BossStoneGolem", "boss_stone_golem", 1.2, 6000, (2.0, 4.2), 2.8,
+boss("BossStoneGolem", "BossStoneGolem", "boss_stone_golem", 1.2, 4500, (2.0, 4.2), 2.8,
      {"boxDame1": "boxDame1", "boxDame2": "boxDame2", "fxSkill3": "GolemShock"},
-     [volume("boxDame1", -1.7, 1.5, 2.0, 2.4, BOSS), volume("boxDame2", -1.1, 2.0, 2.2, 3.8, BOSS)],
+     # The charge sweeps the ground before it: a hero in the air passes over it.
+     [volume("boxDame1", -1.7, 1.5, 2.0, 2.4, BOSS), volume("boxDame2", -1.2, 0.75, 2.2, 1.3, BOSS)],
      afterimage=True)
 boss("BossBlazingAbyss", "BlazingAbyss", "boss_blazing_abyss", 1.3, 8000, (2.2, 4.4), 3.2,
      {"posSkill1": "posSkill1", "boxDameSkill2": "boxDameSkill2", "fxSkill1": "BossFireBall", "ball": "ball"},
-     [point("posSkill1", -1.1, 2.4), volume("boxDameSkill2", -1.2, 2.2, 2.4, 4.0, BOSS)])
+     [point("posSkill1", -1.2, 1.7), volume("boxDameSkill2", -1.1, 0.7, 2.2, 1.2, BOSS)])
 nova = volume("fxSkill2", -0.3, 2.2, 4.2, 3.6, BOSS)
 nova["components"] += [sprite("characters/boss_blood_seeker/blood_nova", (4.8, 4.8), color=[255, 255, 255, 230]),
                        motion(1.5, 0.5, 1.15, 1, 0.6, spin=60), {"type": "ReplayOnShow"}]
