@@ -16,7 +16,7 @@ namespace gb {
 
 namespace {
 
-constexpr double kLongestHold = 0.5;        // seconds without a swing, waiting to jump
+constexpr double kLongestHold = 0.5;       // seconds without a swing, waiting to jump
 constexpr double kSwingBetweenHolds = 0.7; // seconds of fighting before it holds again
 
 std::string keyOf(Action a) {
