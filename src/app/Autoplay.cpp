@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kLongestHold = 0.5;       // seconds without a swing, waiting to jump
 constexpr double kSwingBetweenHolds = 0.7; // seconds of fighting before it holds again
+constexpr double kSidestep = 0.3;          // seconds of running off an arrow's spot
 
 std::string keyOf(Action a) {
     return std::string(bindingOf(a).keys[0]);
@@ -90,7 +91,15 @@ void Autoplay::step(World& world) {
         return;
     }
 
-    if (GameObject* target = nearestFoe(world, p)) {
+    GameObject* target = nearestFoe(world, p);
+    if (now < sidestepUntil_) {
+        // Off the spot an arrow is aimed at, on toward the foe (through it, if need be).
+        const bool toRight = !target || target->position().x >= p.x;
+        hold(toRight ? Action::RunLeft : Action::RunRight, false);
+        hold(toRight ? Action::RunRight : Action::RunLeft, true);
+        return;
+    }
+    if (target) {
         const float dx = target->position().x - p.x;
         const bool facingRight = hero->localScale().x > 0;
         // Big bodies are struck from further off.

@@ -5,8 +5,8 @@
 // still standing, fights it, uses its skills now and then, jumps over what
 // stops it, and walks on to the next gate when a wave is cleared. It jumps
 // over shots flying at it and arrows lying in its way, over a boss's charge
-// and its blasts on the ground, and holds its swing when one is coming so
-// that it is free to jump.
+// and its blasts on the ground (holding its swing when one is coming, so
+// that it is free to jump), and steps off the spot an arrow is aimed at.
 
 #include "app/AutoplayDangers.h"
 #include "heroes/controls/KeyBindings.h"
@@ -39,7 +39,8 @@ private:
     bool left_ = false, right_ = false;
     std::string tapped_; // the key released on the next frame
     double nextAttack_ = 0, nextSkill_ = 4, nextJumpCheck_ = 0;
-    double holdUntil_ = -10; // its swing held until then, to be free to jump
+    double holdUntil_ = -10;     // its swing held until then, to be free to jump
+    double sidestepUntil_ = -10; // running off an arrow's spot until then
     float lastX_ = 0;
     int skillTurn_ = 0;
     DangerWatch dangers_;

@@ -54,8 +54,7 @@ void DangerWatch::arrows(World& world, Vec3 p, float walk, Danger& d) {
         const Vec3 q = a->gameObject().position();
         if (a->count < 1) {
             // In flight: it lands where the hero was when it was shot.
-            if (std::fabs(a->posEnd.x - p.x) < 0.8f && atBodyHeight(a->posEnd.y, p.y))
-                add(d, (1 - a->count) * 0.4f);
+            if (std::fabs(a->posEnd.x - p.x) < 0.8f && atBodyHeight(a->posEnd.y, p.y)) d.aimedAt = true;
         } else if (walk != 0 && atBodyHeight(q.y, p.y)) {
             // Resting in the way: jump over it.
             const float ahead = (q.x - p.x) * walk;
@@ -80,6 +79,11 @@ void DangerWatch::bosses(World& world, Vec3 p, Danger& d) {
             d.soon = true;
             continue;
         }
+        // A boss that charges may do so when its pause ends: be free to jump then.
+        const bool charger = dynamic_cast<const BossStoneGolem*>(b) || dynamic_cast<const BlazingAbyss*>(b);
+        if (charger && b->current_anim == b->pauseAnimation() && ahead > -1 && ahead < 4 &&
+            t > b->pauseSeconds() - 0.4)
+            d.near = true;
         // The golem's slam lands at 0.87 s with a shock 2 each side.
         if (const auto* g = dynamic_cast<const BossStoneGolem*>(b); g && b->current_anim == g->anim_atk3) {
             if (std::fabs(ahead - 2) < 3.6f) add(d, static_cast<float>(0.87 - t));

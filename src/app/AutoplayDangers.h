@@ -1,9 +1,11 @@
 #pragma once
-// What the built-in player watches for in a battle, so that it can jump in
-// time: shots flying at the hero (bullets, thrown skulls and rocks, a boss's
-// flames, arrows aimed at where it stands), arrows resting in its way, a
-// boss charging at it along the ground, and a boss's blast about to hit the
-// ground around it.
+// What the built-in player watches for in a battle, so that it can get out of
+// the way in time: shots flying at the hero (bullets, thrown skulls and
+// rocks, a boss's flames) and arrows resting in its way, which it jumps; an
+// arrow aimed at where it stands, which it steps away from (an arrow lands on
+// the spot it was aimed at and stays there: jumping on the spot would land on
+// it); a boss charging at it along the ground, and a boss's blast about to
+// hit the ground around it, which it jumps.
 
 #include "platform/core/Math.h"
 
@@ -18,8 +20,9 @@ class BulletEnemy;
 class Boss;
 
 struct Danger {
-    bool soon = false; // jump now, or be hit
-    bool near = false; // something is coming: keep free to jump (do not start a swing)
+    bool soon = false;    // jump now, or be hit
+    bool near = false;    // something is coming: keep free to jump (do not start a swing)
+    bool aimedAt = false; // an arrow will land where the hero stands: step off the spot
 };
 
 class DangerWatch {

@@ -24,6 +24,8 @@ public:
 
     BlazingAbyss() { anim_atk2 = "atk 3"; }
     void fields(Fields& f) override;
+    const std::string& pauseAnimation() const override { return anim_stand; }
+    float pauseSeconds() const override { return 1.5f; }
 
 protected:
     int attackCount() const override { return 2; }
@@ -32,8 +34,6 @@ protected:
     }
     void beginAttack(int attack) override;
     void endAttack(int attack) override;
-    const std::string& pauseAnimation() const override { return anim_stand; }
-    float pauseSeconds() const override { return 1.5f; }
     void onAnimationEvent(std::string_view event) override;
     TweenHandle* chargeStoppedByMapEdge() override { return &atk2tween; }
 };

@@ -76,6 +76,10 @@ public:
     void SetAnimation(std::string_view anim, bool loop);
     GameObject* SetEffect(const TemplateRef& ob, GameObject* where, float lifeTime, bool child);
 
+    // The pause after each attack: its animation and length.
+    virtual const std::string& pauseAnimation() const = 0;
+    virtual float pauseSeconds() const { return 1; }
+
 protected:
     void ShootRaycast();
     void move();
@@ -100,8 +104,6 @@ protected:
     virtual const std::string& attackAnimation(int attack) const = 0;
     virtual void beginAttack(int /*attack*/) {} // before its animation starts
     virtual void endAttack(int /*attack*/) {}   // once its animation's time is up
-    virtual const std::string& pauseAnimation() const = 0;
-    virtual float pauseSeconds() const { return 1; }
     virtual void onAnimationEvent(std::string_view event) = 0;
     // The charge a map edge stops, if the boss has one.
     virtual TweenHandle* chargeStoppedByMapEdge() { return nullptr; }

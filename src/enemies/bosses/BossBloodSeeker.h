@@ -21,6 +21,7 @@ public:
     ObjectRef objSkill2;              // declared; unused
 
     void fields(Fields& f) override;
+    const std::string& pauseAnimation() const override { return anim_move; }
     // Tweens its world y to 0 over 0.5 s; nothing calls it.
     void move_tween();
 
@@ -29,7 +30,6 @@ protected:
     const std::string& attackAnimation(int attack) const override;
     void beginAttack(int attack) override;
     void endAttack(int attack) override;
-    const std::string& pauseAnimation() const override { return anim_move; }
     void onAnimationEvent(std::string_view) override {}
 };
 

@@ -21,13 +21,13 @@ public:
     TweenHandle atk2tween;            // declared; never made
 
     void fields(Fields& f) override;
+    const std::string& pauseAnimation() const override { return anim_stand; }
 
 protected:
     int attackCount() const override { return 3; }
     const std::string& attackAnimation(int attack) const override;
     void beginAttack(int attack) override;
     void endAttack(int attack) override;
-    const std::string& pauseAnimation() const override { return anim_stand; }
     void onAnimationEvent(std::string_view event) override;
 };
 

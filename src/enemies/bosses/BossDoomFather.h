@@ -21,11 +21,11 @@ public:
 
     BossDoomFather() { anim_move = "stand + move"; }
     void fields(Fields& f) override;
+    const std::string& pauseAnimation() const override { return anim_move; }
 
 protected:
     int attackCount() const override { return 3; }
     const std::string& attackAnimation(int attack) const override;
-    const std::string& pauseAnimation() const override { return anim_move; }
     void onAnimationEvent(std::string_view event) override;
 
 private:

@@ -17,13 +17,13 @@ public:
     TemplateRef fxSkill1, fxSkill2;
 
     void fields(Fields& f) override;
+    const std::string& pauseAnimation() const override { return anim_stand; }
 
 protected:
     int attackCount() const override { return 2; }
     const std::string& attackAnimation(int attack) const override {
         return attack == 0 ? anim_atk1 : anim_atk2;
     }
-    const std::string& pauseAnimation() const override { return anim_stand; }
     void onAnimationEvent(std::string_view event) override;
 };
 

@@ -24,12 +24,12 @@ public:
     TweenHandle atk2;                   // the charge
 
     void fields(Fields& f) override;
+    const std::string& pauseAnimation() const override { return anim_stand; }
 
 protected:
     int attackCount() const override { return 3; }
     const std::string& attackAnimation(int attack) const override;
     void endAttack(int attack) override;
-    const std::string& pauseAnimation() const override { return anim_stand; }
     void onAnimationEvent(std::string_view event) override;
     TweenHandle* chargeStoppedByMapEdge() override { return &atk2; }
 };
