@@ -33,7 +33,6 @@ TextureStore::TextureStore(SDL_Renderer* renderer, std::filesystem::path artRoot
                            AtlasConfig atlas)
     : renderer_(renderer), artRoot_(std::move(artRoot)), premultiplied_(premultiplied),
       blend_(premultiplied ? premultipliedBlendMode() : SDL_BLENDMODE_BLEND) {
-    slots_.emplace_back(); // 0: no texture
     if (atlas.pageSize > 0 && atlas.maxSprite > 0)
         atlas_.emplace(renderer_, blend_, atlas.pageSize, atlas.maxSprite);
     marker_ = createMarker();
@@ -60,19 +59,8 @@ sdl::SurfacePtr TextureStore::prepare(SDL_Surface* surface) const {
 }
 
 Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    slot.texture = std::move(texture);
-    slot.view = view;
-    ++slot.generation;
-    return Sprite{index, slot.generation, w, h, false};
+    const SlotId id = slots_.take(Slot{std::move(texture), view});
+    return Sprite{id.index, id.generation, w, h, false};
 }
 
 Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale) {
@@ -167,18 +155,16 @@ Sprite TextureStore::adopt(SDL_Surface* surface) {
 void TextureStore::release(const Sprite& sprite) {
     // Only sprites with their own texture are let go; art stays for the
     // renderer's life.
-    if (!view(sprite).texture || sprite.texture == marker_.texture) return;
-    Slot& slot = slots_[sprite.texture];
-    if (!slot.texture) return;
-    slot.texture.reset();
-    slot.view = {};
-    free_.push_back(sprite.texture);
+    if (sprite.texture == marker_.texture) return;
+    const SlotId id{sprite.texture, sprite.generation};
+    const Slot* slot = slots_.get(id);
+    if (!slot || !slot->texture) return;
+    slots_.release(id);
 }
 
 TextureView TextureStore::view(const Sprite& sprite) const {
-    if (sprite.texture == 0 || sprite.texture >= slots_.size()) return {};
-    const Slot& slot = slots_[sprite.texture];
-    return slot.generation == sprite.generation ? slot.view : TextureView{};
+    const Slot* slot = slots_.get({sprite.texture, sprite.generation});
+    return slot ? slot->view : TextureView{};
 }
 
 } // namespace gb
