@@ -2,8 +2,8 @@
 // the battle's floating numbers live one second of game time.
 
 #include "battle/BoxDamage.h"
-#include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
+#include "battle/context/DamageContracts.h"
 #include "battle/fx/FxComponents.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneLoader.h"

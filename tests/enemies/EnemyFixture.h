@@ -7,8 +7,8 @@
 // the two floating numbers (a text label as child 0) and a loot stand-in,
 // so a test can read what a hit showed and count drops.
 
-#include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
+#include "battle/context/DamageContracts.h"
 #include "data/GameContent.h"
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
