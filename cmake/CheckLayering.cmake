@@ -111,7 +111,7 @@ foreach(file ${GB_FILES})
       system_family("${path}" family)
       if(family AND NOT family IN_LIST GB_SYSTEM)
         list(APPEND problems
-             "${shown}: #include ${inc}: ${GB_TARGET} does not link ${family}; only the engine modules that link it include its headers")
+             "${shown}: #include ${inc}: ${GB_TARGET} does not link ${family} (only the engine modules that link it include its headers)")
       endif()
       continue()
     endif()

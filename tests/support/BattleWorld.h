@@ -4,29 +4,21 @@
 // (skeletons advance there), a ground strip with its top at y = 0, a fresh
 // profile in memory and the assets under one root. The battle is either a
 // controller made on request (battle()), on whatever content the test set,
-// or the real battle scene (loadBattleScene()).
+// or the real battle scene (loadBattleScene()). Link gb_test_support.
 
+#include "app/GameSetup.h"
 #include "battle/GameManager.h"
-#include "battle/fx/FxComponents.h"
-#include "data/DataGame.h"
 #include "data/GameContent.h"
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
-#include "enemies/EnemyComponents.h"
-#include "heroes/HeroComponents.h"
-#include "heroes/controls/ControlComponents.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene2d/RenderSystem.h"
-#include "platform/scene2d/Scene2dComponents.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
-#include "services/LanguageController.h"
-#include "services/scenery/SceneryComponents.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,27 +47,12 @@ inline const content::ContentTables& shippedContent() {
     return tables;
 }
 
-// Every component type a battle scene names.
-inline void registerBattleComponentTypes() {
-    registerPhysicsComponents();
-    registerScene2dComponents();
-    registerUiComponents();
-    registerControlComponents();
-    registerSceneryComponents();
-    registerServiceComponents();
-    registerDataComponents();
-    registerBattleComponents();
-    registerBattleFxComponents();
-    registerHeroComponents();
-    registerEnemyComponents();
-}
-
 class BattleWorld {
 public:
     // `groundWidth`: the strip runs from -groundWidth / 2 to groundWidth / 2.
     explicit BattleWorld(const std::filesystem::path& assets, float groundWidth = 200)
         : catalog_(assets), loader_(world, catalog_) {
-        registerBattleComponentTypes();
+        registerAllComponents();
         AssetCatalog::setCurrent(&catalog_);
         setCurrentSceneLoader(&loader_);
         PrefStore::setCurrent(prefs_.get());
