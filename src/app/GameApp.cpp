@@ -4,7 +4,9 @@
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "app/GameSetup.h"
+#include "app/PrefsDump.h"
 #include "app/Presentation.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptPlayer.h"
 #include "battle/GameManager.h"
 #include "battle/context/DamageContracts.h"
@@ -12,7 +14,6 @@
 #include "data/GameContent.h"
 #include "data/content/Content.h"
 #include "data/profile/FirstRunProfile.h"
-#include "data/profile/ProfileKeys.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Log.h"
@@ -53,18 +54,6 @@ bool writeFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// The saved keys in the order of the key table, then any others.
-nlohmann::ordered_json prefsJson(const PrefStore& store) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : profile::dumpEntries(store)) {
-        if (const int* i = std::get_if<int>(&value))
-            j[key] = *i;
-        else
-            j[key] = std::get<std::string>(value);
-    }
-    return j;
-}
-
 // Every object hears a window focus change (the battle pauses on it).
 void broadcast(World& world, std::string_view message) {
     std::vector<GameObject*> queue;
@@ -84,7 +73,7 @@ public:
 
     int run() {
         const std::filesystem::path assetsRoot =
-            opt_.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt_.assetsDir);
+            opt_.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt_.assetsDir);
         if (!opt_.lang.empty()) overrideDeviceLanguage(opt_.lang);
         random::seed(opt_.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
 
@@ -117,11 +106,9 @@ public:
         } else {
             dataDir = opt_.dataDir.empty() ? userDataFolder() : std::filesystem::path(opt_.dataDir);
             if (dataDir.empty()) return fatal("no writable data folder");
-            auto opened = PrefStore::open(dataDir / PrefStore::kFileName);
+            auto opened = PrefStore::open(dataDir / PrefStore::kFileName); // says on stderr what it set aside
             if (!opened.error.empty()) return fatal(opened.error);
-            if (!opened.movedAsidePath.empty())
-                logError("gatebreak: the saved progress was damaged; it was kept as " +
-                         opened.movedAsidePath + " and a fresh profile starts");
+            saveProblem_ = saveProblemOf(opened);
             store_ = std::move(opened.store);
         }
         PrefStore::setCurrent(store_.get());
@@ -199,7 +186,7 @@ public:
     bool dumpScene(const std::string& file) override {
         return writeFile(file, gb::dumpScene(*world_).dump(1));
     }
-    bool dumpPrefs(const std::string& file) override { return writeFile(file, prefsJson(*store_).dump(1)); }
+    bool dumpPrefs(const std::string& file) override { return writeFile(file, prefsDumpText(*store_)); }
     void quit() override { world_->quit(0); }
 
 private:
@@ -269,6 +256,7 @@ private:
         } else if (!world.loadSceneNow(opt_.scene)) {
             code = fatal("cannot load scene " + opt_.scene);
         } else {
+            showSaveNotice(saveProblem_);
             std::optional<ScriptPlayer> player;
             if (script) player.emplace(std::move(*script));
             if (opt_.autoplay) autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
@@ -457,6 +445,7 @@ private:
     bool sceneLoaded_ = false;
     bool resetClock_ = false;
     int spawned_ = 0;
+    SaveProblem saveProblem_ = SaveProblem::none;
     std::map<int, Vec2> lastPointer_;
     std::optional<Autoplay> autoplay_;
 };
@@ -467,7 +456,7 @@ int runGame(const Options& opt) {
     if (opt.validateContent) {
         std::vector<LoadProblem> problems;
         const std::filesystem::path assetsRoot =
-            opt.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt.assetsDir);
+            opt.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt.assetsDir);
         validateAllContent(assetsRoot, problems);
         bool errors = false;
         for (const auto& p : problems) {

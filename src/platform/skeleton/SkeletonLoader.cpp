@@ -415,7 +415,10 @@ private:
 
     void slotTimelines(AnimationData& anim, const json& slots, const std::string& path) {
         if (!isObject(slots, path)) return;
-        for (const auto& [slotName, tl] : slots.items()) {
+        for (const auto& item : slots.items()) {
+            // Named, not bound: clang 14 cannot capture a structured binding in the lambdas below.
+            const std::string& slotName = item.key();
+            const json& tl = item.value();
             if (slotName.starts_with('_')) continue;
             const std::string sp = child(path, slotName);
             SlotTimelines t;
