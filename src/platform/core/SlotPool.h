@@ -1,7 +1,7 @@
 #pragma once
 // Slots addressed by index and checked by generation: the store behind the
-// engine's weak handles (objects and components, routines, textures). A
-// handle names a slot and the generation it was handed out in; letting the
+// engine's weak handles (objects and components, routines, tweens, textures).
+// A handle names a slot and the generation it was handed out in; letting the
 // slot go moves its generation on, so every handle to it reads as empty from
 // then on, also once the slot holds something else. Index 0 is never handed
 // out, so a zero handle means "none". The slot let go last is reused first;
