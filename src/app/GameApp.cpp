@@ -9,7 +9,6 @@
 #include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
 #include "data/GameContent.h"
-#include "data/content/Content.h"
 #include "heroes/HeroStats.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetRefs.h"
@@ -123,11 +122,10 @@ public:
         }
 
         // Content, checked against the shape the game indexes.
-        std::vector<content::ContentProblem> problems;
-        content::ContentTables tables = content::loadContent(assetsRoot, problems);
-        for (const auto& p : problems)
-            if (!p.warning) return fatal("unreadable content: " + content::formatProblem(p));
-        setGameContent(std::move(tables));
+        std::vector<LoadProblem> problems;
+        auto tables = loadCheckedContent(assetsRoot, problems);
+        if (!tables) return fatal(problems);
+        setGameContent(std::move(*tables));
 
         // Devices: a window and sound, or nothing until a picture is asked for.
         if (!opt_.headless) {
@@ -188,6 +186,17 @@ private:
         if (!opt_.headless) showErrorMessageBox("Gatebreak", message);
         return 1;
     }
+    // Content the game cannot run on: each error as "FILE: PATH: message".
+    int fatal(const std::vector<LoadProblem>& problems) {
+        std::string shown;
+        for (const auto& p : problems) {
+            if (p.warning) continue;
+            logError(p.format());
+            shown += p.format() + "\n";
+        }
+        if (!opt_.headless) showErrorMessageBox("Gatebreak: the content is damaged", shown);
+        return 1;
+    }
 
     Vec2 windowSize() const {
         if (renderer_) {
@@ -214,7 +223,7 @@ private:
         world_ = &world;
         GameSetup setup(world, *catalog_);
         std::vector<LoadProblem> problems;
-        if (!setup.configureWorld(problems)) return fatal(problems.front().format());
+        if (!setup.configureWorld(problems)) return fatal(problems);
         addPresentationSystems(world);
         SceneLoader loader(world, *catalog_);
         setCurrentSceneLoader(&loader);
@@ -430,18 +439,9 @@ private:
 } // namespace
 
 int runGame(const Options& opt) {
-    if (opt.validateContent) {
-        std::vector<LoadProblem> problems;
-        const std::filesystem::path assetsRoot =
-            opt.assetsDir.empty() ? executableFolder() / "assets" : std::filesystem::path(opt.assetsDir);
-        validateAllContent(assetsRoot, problems);
-        bool errors = false;
-        for (const auto& p : problems) {
-            std::puts(p.format().c_str());
-            errors |= !p.warning;
-        }
-        return errors ? 1 : 0;
-    }
+    if (opt.validateContent)
+        return runContentValidation(opt.assetsDir.empty() ? executableFolder() / "assets"
+                                                          : std::filesystem::path(opt.assetsDir));
     Options o = opt;
     if (o.bench) o.headless = true; // the stress battle measures the headless frame
     Session session(o);

@@ -48,7 +48,8 @@ TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
     auto r = runGame("--validate-content --assets '" + copy.root.string() + "'", false);
     EXPECT_EQ(r.exitCode, 1);
     const std::string& out = r.output;
-    EXPECT_NE(out.find("content/weapons.json: /slNhanVat/0/slVuKhi/3/price"), std::string::npos) << out;
+    EXPECT_NE(out.find("content/weapons.json: /slNhanVat/0/slVuKhi/3: missing field \"price\""), std::string::npos)
+        << out;
     EXPECT_NE(out.find("content/levels.json: /data/2/waves/1/monster"), std::string::npos) << out;
     EXPECT_NE(out.find("content/diamonds.json: /UpgradeWeapon/"), std::string::npos) << out;
     EXPECT_NE(out.find("content/skills.json"), std::string::npos) << out;

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -121,9 +122,21 @@ GameObject* Collider2D::attachedBodyObject() const {
     return &gameObject();
 }
 
+namespace {
+bool extentFits(float v) {
+    return std::isfinite(v) && std::fabs(v) >= kMinColliderExtent && std::fabs(v) <= kMaxColliderExtent;
+}
+std::string extentRange() {
+    return "from " + formatNumber(kMinColliderExtent) + " to " + formatNumber(kMaxColliderExtent) + " units";
+}
+} // namespace
+
 void BoxCollider2D::fields(Fields& f) {
     commonFields(f);
     f("size", size);
+    if (f.loading() && !(extentFits(size.x) && extentFits(size.y)))
+        f.problem("size", "each side must be " + extentRange() + ", is [" + formatNumber(size.x) + ", " +
+                              formatNumber(size.y) + "]");
 }
 
 void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const {
@@ -136,6 +149,9 @@ void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const
 void CircleCollider2D::fields(Fields& f) {
     commonFields(f);
     f("radius", radius);
+    if (f.loading() && !(std::isfinite(radius) && radius > 0 && radius <= kMaxColliderExtent))
+        f.problem("radius", "must be above 0 and at most " + formatNumber(kMaxColliderExtent) + " units, is " +
+                                formatNumber(radius));
 }
 
 void CircleCollider2D::shapeInLocal(std::vector<Vec2>& points, float& r) const {
@@ -175,50 +191,47 @@ bool PhysicsSystem::collides(int a, int b) const {
     return (impl_->masks[a] >> b) & 1u;
 }
 
-bool PhysicsSystem::configure(const nlohmann::json& j, std::string& error) {
+bool PhysicsSystem::configure(const nlohmann::json& j, JsonReader& reader) {
+    const int errorsBefore = reader.errors();
+    if (!reader.expectObject(j, "")) return false;
     Layers& layers = impl_->world.layers();
-    if (auto it = j.find("layers"); it != j.end()) {
-        if (!it->is_array() || it->size() > Layers::kMax) {
-            error = "/layers: expected an array of at most 32 names";
-            return false;
-        }
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            if (!(*it)[i].is_string()) {
-                error = "/layers/" + std::to_string(i) + ": expected a name";
-                return false;
-            }
-            layers.set(static_cast<int>(i), (*it)[i].get<std::string>());
+    if (auto it = j.find("layers"); it != j.end() && reader.expectArray(*it, "/layers")) {
+        if (it->size() > Layers::kMax)
+            reader.error("/layers", "names " + std::to_string(it->size()) + " layers; there can be at most " +
+                                        std::to_string(Layers::kMax));
+        for (std::size_t i = 0; i < it->size() && i < Layers::kMax; ++i) {
+            std::string name;
+            if (reader.toString((*it)[i], childPath("/layers", i), name)) layers.set(static_cast<int>(i), name);
         }
     }
     if (auto it = j.find("gravity"); it != j.end()) {
-        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-            error = "/gravity: expected [x, y]";
-            return false;
+        Vec2 g;
+        if (!it->is_array() || it->size() != 2) {
+            reader.error("/gravity", "expected [x, y]");
+        } else {
+            const bool x = reader.toFloat((*it)[0], "/gravity/0", g.x);
+            const bool y = reader.toFloat((*it)[1], "/gravity/1", g.y);
+            if (x && y) setGravity(g);
         }
-        setGravity({(*it)[0].get<float>(), (*it)[1].get<float>()});
     }
-    if (auto it = j.find("ignore"); it != j.end()) {
-        if (!it->is_array()) {
-            error = "/ignore: expected an array of layer pairs";
-            return false;
-        }
+    if (auto it = j.find("ignore"); it != j.end() && reader.expectArray(*it, "/ignore")) {
         for (std::size_t i = 0; i < it->size(); ++i) {
             const auto& pair = (*it)[i];
-            const std::string p = "/ignore/" + std::to_string(i);
+            const std::string p = childPath("/ignore", i);
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-                error = p + ": expected [layer, layer]";
-                return false;
+                reader.error(p, "expected [layer, layer]");
+                continue;
             }
-            const int a = layers.index(pair[0].get<std::string>());
-            const int b = layers.index(pair[1].get<std::string>());
+            const int a = layers.index(pair[0].get_ref<const std::string&>());
+            const int b = layers.index(pair[1].get_ref<const std::string&>());
             if (a < 0 || b < 0) {
-                error = p + ": unknown layer";
-                return false;
+                reader.error(childPath(p, a < 0 ? 0 : 1), "unknown layer");
+                continue;
             }
             setIgnore(a, b);
         }
     }
-    return true;
+    return reader.errors() == errorsBefore;
 }
 
 std::size_t PhysicsSystem::bodyCount() const {
@@ -327,6 +340,24 @@ void shapeInBody(const Collider2D& c, const GameObject& bodyObj, const std::vect
            local.size() > 2 ? local[2].y : radius};
 }
 
+// Box2D asserts on a polygon whose corners it merges (closer than its slop)
+// and on coordinates that overflow; such a shape (a collider scaled to
+// nothing, say) gets no fixture until it is sound again.
+bool shapeIsSound(const std::vector<Vec2>& pts, float radius) {
+    constexpr float kFar = 1e6f;
+    for (Vec2 p : pts)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > kFar || std::fabs(p.y) > kFar)
+            return false;
+    if (pts.size() == 1) return std::isfinite(radius) && radius <= kFar;
+    if (pts.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 d = pts[(i + 1) % 4] - pts[i];
+        if (d.x * d.x + d.y * d.y < b2_linearSlop * b2_linearSlop) return false;
+    }
+    const Vec2 a = pts[1] - pts[0], b = pts[3] - pts[0];
+    return std::fabs(a.x * b.y - a.y * b.x) > b2_linearSlop * b2_linearSlop;
+}
+
 void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly, b2CircleShape& circle,
                bool& isCircle) {
     if (pts.size() == 1) {
@@ -416,6 +447,13 @@ void PhysicsSystem::fixedStep(float dt) {
         float r = 0;
         const GameObject& frameObj = rb ? rb->gameObject() : self;
         shapeInBody(*c, frameObj, local, radius, m.scratch, r, key);
+        if (!shapeIsSound(m.scratch, r)) {
+            if (c->fixture_) {
+                c->fixture_->GetBody()->DestroyFixture(c->fixture_);
+                c->fixture_ = nullptr;
+            }
+            continue;
+        }
         const std::uint32_t category = m.categoryOf(*c);
         const std::uint32_t mask =
             m.masks[static_cast<std::size_t>(std::clamp(self.layer(), 0, Layers::kMax - 1))];
