@@ -64,8 +64,8 @@ void checkSkeletons(const std::filesystem::path& assetsRoot, const AssetCatalog&
         if (!data) continue;
         for (const auto& a : data->attachments()) {
             if (a.sprite.empty() || catalog.hasSprite(a.sprite)) continue;
-            const std::string path =
-                childPath(childPath(childPath("/skins/default", data->slots()[a.slot].name), a.name), "sprite");
+            const std::string path = childPath(
+                childPath(childPath("/skins/default", data->slots()[a.slot].name), a.name), "sprite");
             problems.push_back({rel, path, "no sprite named \"" + a.sprite + "\""});
         }
     }
@@ -91,7 +91,9 @@ public:
     }
 
 private:
-    std::filesystem::path file(const std::string& name) const { return root_ / "skeletons" / (name + ".json"); }
+    std::filesystem::path file(const std::string& name) const {
+        return root_ / "skeletons" / (name + ".json");
+    }
 
     std::filesystem::path root_;
     SpriteSizeFn sizes_;

@@ -92,8 +92,9 @@ void Monster::faceTarget() {
 }
 
 void Monster::animationsPlayed(std::vector<Use>& out) const {
-    out.insert(out.end(),
-               {{"anim_Atk", anim_Atk}, {"anim_Idle", anim_Idle}, {"anim_Hit", anim_Hit}, {"anim_Move", anim_Move}});
+    out.insert(
+        out.end(),
+        {{"anim_Atk", anim_Atk}, {"anim_Idle", anim_Idle}, {"anim_Hit", anim_Hit}, {"anim_Move", anim_Move}});
 }
 
 void Monster::SetAnimation(std::string_view anim, bool loop) {

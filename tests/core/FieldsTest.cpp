@@ -46,7 +46,8 @@ TEST(Fields, LoadResolvesPathsAndReportsProblemsWithTheirJsonPath) {
     EXPECT_EQ(p.groundCheck.get(), feet);
     EXPECT_EQ(p.other.get(), buddyProbe);
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].format(), "templates/Hero.json: /components/0/speed: expected a number, found a string");
+    EXPECT_EQ(problems[0].format(),
+              "templates/Hero.json: /components/0/speed: expected a number, found a string");
     EXPECT_EQ(problems[1].format(), "templates/Hero.json: /components/0/typo: unknown field");
 
     const auto in2 = nlohmann::json::parse(R"({"groundCheck": "Nowhere"})");

@@ -1,8 +1,10 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/core/Fields.h"
 #include "platform/tween/Tween.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace gb {
 namespace {
@@ -159,6 +161,77 @@ TEST_F(PhysicsFixture, TweensEaseRunOnGameTimeOrRealTime) {
     frames(61);
     EXPECT_TRUE(done);
     EXPECT_EQ(a->position().x, 10.f);
+}
+
+TEST_F(PhysicsFixture, ColliderSizesThePhysicsCannotTakeAreLoadProblems) {
+    struct Case {
+        const char* component;
+        const char* problem; // "" when the size is fine
+    };
+    const Case cases[] = {
+        {R"({"type": "BoxCollider2D", "size": [0.8, 2]})", ""},
+        {R"({"type": "BoxCollider2D", "size": [-1, 106]})", ""}, // a mirrored box works
+        {R"({"type": "BoxCollider2D", "size": [0, 0]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [0, 0]"},
+        {R"({"type": "BoxCollider2D", "size": [0, 1]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [0, 1]"},
+        {R"({"type": "BoxCollider2D", "size": [1e-6, 1e-6]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [1e-06, 1e-06]"},
+        {R"({"type": "BoxCollider2D", "size": [1e30, 1e30]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [1e+30, 1e+30]"},
+        {R"({"type": "CircleCollider2D", "radius": 0.3})", ""},
+        {R"({"type": "CircleCollider2D", "radius": 0})",
+         "/c/radius: must be above 0 and at most 10000 units, is 0"},
+        {R"({"type": "CircleCollider2D", "radius": 1e30})",
+         "/c/radius: must be above 0 and at most 10000 units, is 1e+30"},
+    };
+    for (const Case& c : cases) {
+        std::vector<LoadProblem> problems;
+        LoadContext ctx("t.json", problems);
+        const auto j = nlohmann::json::parse(c.component);
+        GameObject* o = world.createObject("o");
+        std::unique_ptr<Component> collider;
+        if (j["type"] == "BoxCollider2D")
+            collider = std::make_unique<BoxCollider2D>();
+        else
+            collider = std::make_unique<CircleCollider2D>();
+        Fields f(j, ctx, "/c", *o);
+        collider->fields(f);
+        if (*c.problem) {
+            ASSERT_EQ(problems.size(), 1u) << c.component;
+            EXPECT_EQ(problems[0].format(), std::string("t.json: ") + c.problem);
+        } else {
+            EXPECT_TRUE(problems.empty()) << c.component << ": " << problems.front().format();
+        }
+    }
+}
+
+// A collider squeezed to nothing (by its size or its object's scale) or blown
+// past the physics' range steps without a fixture, and gets one back once it
+// is sound.
+TEST_F(PhysicsFixture, AShapeThePhysicsCannotTakeGetsNoFixtureUntilItIsSound) {
+    GameObject* flat = body("flat", {0, 0}, enemy, {0, 1});
+    GameObject* tiny = body("tiny", {3, 0}, enemy, {1e-6f, 1e-6f});
+    GameObject* huge = body("huge", {6, 0}, enemy, {1e30f, 1e30f});
+    GameObject* squashed = body("squashed", {9, 0}, enemy);
+    squashed->setLocalScale({0, 0, 1});
+    GameObject* far = world.createObject("far");
+    far->setPosition({12, 0, 0});
+    far->setLayer(enemy);
+    far->addComponent<CircleCollider2D>()->radius = 1e30f;
+    frames(5);
+    const std::uint32_t enemies = 1u << enemy;
+    for (float x : {0.f, 3.f, 6.f, 9.f, 12.f})
+        EXPECT_FALSE(physics->overlapCircle({x, 0}, 0.2f, enemies)) << x;
+
+    flat->getComponent<BoxCollider2D>()->size = {1, 1};
+    tiny->getComponent<BoxCollider2D>()->size = {1, 1};
+    huge->getComponent<BoxCollider2D>()->size = {1, 1};
+    squashed->setLocalScale({1, 1, 1});
+    far->getComponent<CircleCollider2D>()->radius = 0.5f;
+    frames(2);
+    for (float x : {0.f, 3.f, 6.f, 9.f, 12.f})
+        EXPECT_TRUE(physics->overlapCircle({x, 0}, 0.2f, enemies)) << x;
 }
 
 } // namespace

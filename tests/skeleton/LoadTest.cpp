@@ -91,14 +91,20 @@ TEST(SkeletonLoad, ProblemsNameTheFileAndThePath) {
          "/animations/walk/events/0/time", "outside the animation"},
         {"event without a name", [](json& j) { j["animations"]["walk"]["events"][0].erase("name"); },
          "/animations/walk/events/0", "\"name\" is required"},
-        {"no duration", [](json& j) { j["animations"]["attack"].erase("duration"); },
-         "/animations/attack", "\"duration\" is required"},
+        {"no duration", [](json& j) { j["animations"]["attack"].erase("duration"); }, "/animations/attack",
+         "\"duration\" is required"},
         {"path segments escaped",
          [](json& j) {
              j["animations"]["a/b"] = {{"duration", 1}, {"bones", {{"x", {}}}}};
          },
          "/animations/a~1b/bones/x", "unknown bone"},
         {"no bones", [](json& j) { j.erase("bones"); }, "", "\"bones\" is required"},
+        {"a later bone named by a number",
+         [](json& j) {
+             j["bones"][2]["parent"] = "wing";
+             j["bones"][3]["name"] = 5;
+         },
+         "/bones/3/name", "must be a non-empty string"},
     };
     for (const auto& c : cases) {
         json j = json::parse(test::kFixtureJson);
@@ -135,6 +141,14 @@ TEST(SkeletonLoad, FileProblems) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].file, "broken.json");
     EXPECT_EQ(errors[0].path, "");
+
+    errors.clear();
+    std::string huge = test::kFixtureJson;
+    huge.replace(huge.find("\"duration\": 0.6"), 15, "\"duration\": 1e400");
+    EXPECT_FALSE(SkeletonData::parse(huge, "skeletons/x.json", {}, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].format(),
+              "skeletons/x.json: /animations/attack/duration: the number 1e400 is out of range");
 
     errors.clear();
     EXPECT_FALSE(SkeletonData::load("/nonexistent/x.json", "skeletons/x.json", {}, errors));

@@ -9,7 +9,6 @@
 #include "platform/core/LoadProblem.h"
 
 #include <array>
-
 #include <filesystem>
 #include <string_view>
 #include <vector>

@@ -27,7 +27,8 @@ public:
     explicit AssetLookup(bool missingAssetsAreErrors = false)
         : AssetLookup(missingAssetsAreErrors, missingAssetsAreErrors) {}
     AssetLookup(bool missingTemplatesAreErrors, bool missingSpritesAreErrors)
-        : missingTemplatesAreErrors_(missingTemplatesAreErrors), missingSpritesAreErrors_(missingSpritesAreErrors) {}
+        : missingTemplatesAreErrors_(missingTemplatesAreErrors),
+          missingSpritesAreErrors_(missingSpritesAreErrors) {}
     virtual ~AssetLookup() = default;
 
     virtual bool hasTemplate(std::string_view name) const = 0;

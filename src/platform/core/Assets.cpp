@@ -56,7 +56,8 @@ const nlohmann::json* AssetCatalog::json(std::string_view relative, std::vector<
         .first->second.get();
 }
 
-bool AssetCatalog::provide(std::string_view relative, std::string_view text, std::vector<LoadProblem>& problems) {
+bool AssetCatalog::provide(std::string_view relative, std::string_view text,
+                           std::vector<LoadProblem>& problems) {
     auto j = parseJson(text, relative, problems);
     if (!j) return false;
     cache_.insert_or_assign(std::string(relative), std::make_unique<nlohmann::json>(std::move(*j)));

@@ -22,8 +22,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,7 +49,9 @@ struct LoadContext {
     std::vector<PendingRef> refs;
 
     const std::string& file() const { return reader.file(); }
-    void error(const std::string& jsonPath, std::string message) { reader.error(jsonPath, std::move(message)); }
+    void error(const std::string& jsonPath, std::string message) {
+        reader.error(jsonPath, std::move(message));
+    }
     // Resolves every pending reference; returns false if any failed.
     bool resolve(World& world);
     GameObject* lookup(World& world, std::string_view path, GameObject* self) const;

@@ -91,12 +91,16 @@ public:
     }
 
 private:
-    // The path of the value about to be added: the pending key of an
-    // object, the next index of an array.
+    // The path of the value about to be added: through the pending key of
+    // each open object and the last element of each open array, to the next
+    // index of the innermost one.
     std::string currentPath() const {
         std::string path;
-        for (std::size_t i = 0; i < open_.size(); ++i)
-            path = open_[i]->is_object() ? childPath(path, keys_[i]) : childPath(path, open_[i]->size());
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            const bool innermost = i + 1 == open_.size();
+            path = open_[i]->is_object() ? childPath(path, keys_[i])
+                                         : childPath(path, open_[i]->size() - (innermost ? 0 : 1));
+        }
         return path;
     }
 
@@ -167,7 +171,8 @@ std::string childPath(std::string_view path, std::size_t index) {
     return out;
 }
 
-std::optional<Json> parseJson(std::string_view text, std::string_view file, std::vector<LoadProblem>& problems) {
+std::optional<Json> parseJson(std::string_view text, std::string_view file,
+                              std::vector<LoadProblem>& problems) {
     DomBuilder builder;
     const bool ok = Json::sax_parse(text, &builder);
     if (ok) return std::move(builder.root);
@@ -297,7 +302,8 @@ void JsonReader::read(const Json& object, std::string_view key, const std::strin
     if (const Json* value = member(object, key, at)) toString(*value, childPath(at, key), out);
 }
 
-void JsonReader::read(const Json& object, std::string_view key, const std::string& at, std::vector<int>& out) {
+void JsonReader::read(const Json& object, std::string_view key, const std::string& at,
+                      std::vector<int>& out) {
     const Json* list = array(object, key, at);
     if (!list) return;
     const std::string path = childPath(at, key);

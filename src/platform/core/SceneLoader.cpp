@@ -117,7 +117,8 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
         }
         const std::string& name = t->get_ref<const std::string&>();
         if (std::find(building_.begin(), building_.end(), name) != building_.end()) {
-            ctx.error(p + "/template", "template \"" + name + "\" contains itself: " + chain(building_, name));
+            ctx.error(p + "/template",
+                      "template \"" + name + "\" contains itself: " + chain(building_, name));
             return nullptr;
         }
         GameObject* o = buildTemplate(name, parent, ctx.reader.problems(), depth);
@@ -240,7 +241,8 @@ bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>
             if (o && (*objs)[i].contains("template")) ctx.roots.push_back(o);
         }
     } else {
-        ctx.error(j->is_object() && j->contains("objects") ? "/objects" : "", "a scene needs an \"objects\" array");
+        ctx.error(j->is_object() && j->contains("objects") ? "/objects" : "",
+                  "a scene needs an \"objects\" array");
     }
     ctx.resolve(world_);
     world_.endBatch();

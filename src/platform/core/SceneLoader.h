@@ -67,7 +67,7 @@ private:
 
     World& world_;
     AssetCatalog& assets_;
-    std::vector<std::string> building_; // templates being built, outermost first: a repeat is a cycle
+    std::vector<std::string> building_;    // templates being built, outermost first: a repeat is a cycle
     int objectsLeft_ = kMaxObjectsPerLoad; // of the load under way; -1 once the limit was reported
     std::vector<BuiltComponent>* log_ = nullptr;
 };

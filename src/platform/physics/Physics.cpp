@@ -150,8 +150,8 @@ void CircleCollider2D::fields(Fields& f) {
     commonFields(f);
     f("radius", radius);
     if (f.loading() && !(std::isfinite(radius) && radius > 0 && radius <= kMaxColliderExtent))
-        f.problem("radius", "must be above 0 and at most " + formatNumber(kMaxColliderExtent) + " units, is " +
-                                formatNumber(radius));
+        f.problem("radius", "must be above 0 and at most " + formatNumber(kMaxColliderExtent) +
+                                " units, is " + formatNumber(radius));
 }
 
 void CircleCollider2D::shapeInLocal(std::vector<Vec2>& points, float& r) const {
@@ -201,7 +201,8 @@ bool PhysicsSystem::configure(const nlohmann::json& j, JsonReader& reader) {
                                         std::to_string(Layers::kMax));
         for (std::size_t i = 0; i < it->size() && i < Layers::kMax; ++i) {
             std::string name;
-            if (reader.toString((*it)[i], childPath("/layers", i), name)) layers.set(static_cast<int>(i), name);
+            if (reader.toString((*it)[i], childPath("/layers", i), name))
+                layers.set(static_cast<int>(i), name);
         }
     }
     if (auto it = j.find("gravity"); it != j.end()) {

@@ -1,9 +1,8 @@
 // Reading skeleton files: every problem is reported with the file and the
 // JSON path of the value at fault, and reading goes on to find the others.
 
-#include "platform/skeleton/SkeletonData.h"
-
 #include "platform/core/JsonReader.h"
+#include "platform/skeleton/SkeletonData.h"
 
 #include <algorithm>
 #include <cmath>
