@@ -1,11 +1,19 @@
 # Shared build helpers: warnings, sanitizers, modules and test binaries.
 
 set(GB_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(GB_FUZZ) # the fuzz build hunts crashes; warnings belong to the development builds
+  list(REMOVE_ITEM GB_WARNINGS -Werror)
+endif()
 
 function(gb_target_defaults target)
   target_compile_options(${target} PRIVATE ${GB_WARNINGS})
   if(GB_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(GB_FUZZ) # coverage for libFuzzer everywhere; the fuzz targets link its main
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()

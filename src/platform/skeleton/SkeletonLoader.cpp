@@ -398,9 +398,9 @@ private:
                          } else if (n->is_string()) {
                              key.attachment = d_->findAttachment(t.slot, n->get_ref<const std::string&>());
                              if (key.attachment < 0)
-                                 error(child(kp, "name"), "unknown attachment " +
-                                                              inQuotes(n->get_ref<const std::string&>()) +
-                                                              " of slot " + inQuotes(slotName));
+                                 error(child(kp, "name"),
+                                       "unknown attachment " + inQuotes(n->get_ref<const std::string&>()) +
+                                           " of slot " + inQuotes(d_->slots_[t.slot].name));
                          } else if (!n->is_null()) {
                              error(child(kp, "name"), "must be an attachment name or null");
                          }
