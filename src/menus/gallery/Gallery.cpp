@@ -5,6 +5,8 @@
 #include "platform/core/Assets.h"
 #include "platform/core/World.h"
 
+#include <algorithm>
+
 namespace gb {
 
 void Gallery::SpriteGroup::visit(Fields& f, SpriteGroup& g) {
@@ -23,6 +25,16 @@ void Gallery::fields(Fields& f) {
     f.records("groups", groups, SpriteGroup::visit);
     f("page", page);
     f.shown("pageCount", pageCount()).shown("pageTitle", pageTitle());
+    if (!f.loading()) return;
+    // A page holds what fits on a screen.
+    constexpr int kMostPerSide = 64;
+    for (auto [name, value] :
+         {std::pair{"skeletonsPerPage", &skeletonsPerPage}, {"columns", &columns}, {"rows", &rows}})
+        if (*value < 1 || *value > kMostPerSide) {
+            f.problem(name,
+                      "must be from 1 to " + std::to_string(kMostPerSide) + ", is " + std::to_string(*value));
+            *value = std::clamp(*value, 1, kMostPerSide);
+        }
 }
 
 std::string Gallery::pageTitle() const {
@@ -68,7 +80,7 @@ void Gallery::showPage(int i) {
     const PageSpec& shown = pages_[static_cast<std::size_t>(page)];
     if (GameObject* area = content.get()) {
         GameObject* built = shown.skeletons ? buildSkeletonPage(*area, shown.items, skeletonsPerPage)
-                                           : buildSpritePage(*area, shown.items, columns, rows);
+                                            : buildSpritePage(*area, shown.items, columns, rows);
         shown_ = ObjectRef(built);
     }
     if (GameObject* t = title.get()) t->sendMessage("SetText", shown.title);
