@@ -102,8 +102,12 @@ bool Fields::decodeNumbers(const nlohmann::json& j, std::span<float> out, std::s
         return false;
     }
     bool ok = true;
-    for (std::size_t i = 0; i < j.size(); ++i)
-        ok &= ctx_->reader.toFloat(j[i], childPath(p, i), out[i]);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (const auto f = JsonReader::asFloat(j[i]))
+            out[i] = *f;
+        else
+            ok = ctx_->reader.toFloat(j[i], childPath(p, i), out[i]) && ok;
+    }
     return ok;
 }
 

@@ -227,34 +227,48 @@ bool JsonReader::expectArray(const Json& value, const std::string& path) {
     return false;
 }
 
+std::optional<int> JsonReader::asInt(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto i = value.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+}
+
+std::optional<float> JsonReader::asFloat(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(d);
+}
+
 bool JsonReader::toInt(const Json& value, const std::string& path, int& out) {
-    if (!value.is_number_integer()) {
-        typeError(path, "an integer", value);
-        return false;
+    if (const auto i = asInt(value)) {
+        out = *i;
+        return true;
     }
-    constexpr auto lo = std::numeric_limits<int>::min();
-    constexpr auto hi = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)
-                                   : (value.get<std::int64_t>() < lo || value.get<std::int64_t>() > hi)) {
+    if (value.is_number_integer())
         error(path, "integer " + value.dump() + " is out of range");
-        return false;
-    }
-    out = value.get<int>();
-    return true;
+    else
+        typeError(path, "an integer", value);
+    return false;
 }
 
 bool JsonReader::toFloat(const Json& value, const std::string& path, float& out) {
-    if (!value.is_number()) {
-        typeError(path, "a number", value);
-        return false;
+    if (const auto f = asFloat(value)) {
+        out = *f;
+        return true;
     }
-    const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+    if (value.is_number())
         error(path, "the number " + value.dump() + " is out of range");
-        return false;
-    }
-    out = static_cast<float>(d);
-    return true;
+    else
+        typeError(path, "a number", value);
+    return false;
 }
 
 bool JsonReader::toBool(const Json& value, const std::string& path, bool& out) {

@@ -55,6 +55,11 @@ public:
     void error(std::string path, std::string message);
     void warning(std::string path, std::string message);
 
+    // The value as an int or a float when it is one that fits; nothing is
+    // reported (the fast path of readers that build the path only for a problem).
+    static std::optional<int> asInt(const Json& value);
+    static std::optional<float> asFloat(const Json& value);
+
     // A value at `path` converted; false, with `out` unchanged, after
     // reporting a wrong type or a value `out` cannot hold.
     bool toInt(const Json& value, const std::string& path, int& out);

@@ -21,8 +21,12 @@ bool readVec3(const nlohmann::json& j, const std::string& p, Vec3& out, JsonRead
     Vec3 v = out;
     float* parts[3] = {&v.x, &v.y, &v.z};
     bool ok = true;
-    for (std::size_t i = 0; i < j.size(); ++i)
-        ok &= reader.toFloat(j[i], childPath(p, i), *parts[i]);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (const auto f = JsonReader::asFloat(j[i]))
+            *parts[i] = *f;
+        else
+            ok = reader.toFloat(j[i], childPath(p, i), *parts[i]) && ok;
+    }
     if (ok) out = v;
     return ok;
 }

@@ -98,6 +98,10 @@ private:
             if (required) error(path, inQuotes(key) + " is required");
             return !required;
         }
+        if (const auto f = JsonReader::asFloat(*it)) {
+            out = *f;
+            return true;
+        }
         return reader_.toFloat(*it, child(path, key), out);
     }
 
