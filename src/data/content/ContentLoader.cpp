@@ -111,32 +111,28 @@ void readDiamonds(JsonReader& r, const Json& root, DataDiamond& table) {
                });
 }
 
+template <class Table, class Read>
+void readInto(JsonReader& r, const std::optional<Json>& document, Table& table, bool& ok, Read read) {
+    table = {};
+    if (document && r.expectObject(*document, "")) read(r, *document, table);
+    ok = document && r.clean();
+}
+
 // Reads one parsed file into its table; the table's readOk flag says whether it went cleanly.
 void readTable(std::string_view file, const std::optional<Json>& document, ContentTables& tables,
                std::vector<LoadProblem>& problems) {
     JsonReader r(std::string(file), problems);
-    bool* ok = nullptr;
-    if (file == kLevelsFile) {
-        tables.dataLevel = {};
-        ok = &tables.readOk.levels;
-        if (document && r.expectObject(*document, "")) readLevels(r, *document, tables.dataLevel);
-    } else if (file == kSkillsFile) {
-        tables.dataSkill = {};
-        ok = &tables.readOk.skills;
-        if (document && r.expectObject(*document, "")) readSkills(r, *document, tables.dataSkill);
-    } else if (file == kWeaponsFile) {
-        tables.dataWeapon = {};
-        ok = &tables.readOk.weapons;
-        if (document && r.expectObject(*document, "")) readWeapons(r, *document, tables.dataWeapon);
-    } else if (file == kDiamondsFile) {
-        tables.dataDiamond = {};
-        ok = &tables.readOk.diamonds;
-        if (document && r.expectObject(*document, "")) readDiamonds(r, *document, tables.dataDiamond);
-    } else {
+    auto& ok = tables.readOk;
+    if (file == kLevelsFile)
+        readInto(r, document, tables.dataLevel, ok.levels, readLevels);
+    else if (file == kSkillsFile)
+        readInto(r, document, tables.dataSkill, ok.skills, readSkills);
+    else if (file == kWeaponsFile)
+        readInto(r, document, tables.dataWeapon, ok.weapons, readWeapons);
+    else if (file == kDiamondsFile)
+        readInto(r, document, tables.dataDiamond, ok.diamonds, readDiamonds);
+    else
         r.error("", "is not one of the content tables");
-        return;
-    }
-    *ok = document && r.clean();
 }
 
 } // namespace

@@ -316,30 +316,28 @@ void JsonReader::read(const Json& object, std::string_view key, const std::strin
     if (const Json* value = member(object, key, at)) toString(*value, childPath(at, key), out);
 }
 
-void JsonReader::read(const Json& object, std::string_view key, const std::string& at,
-                      std::vector<int>& out) {
+template <class T, class Convert>
+void JsonReader::readArray(const Json& object, std::string_view key, const std::string& at,
+                           std::vector<T>& out, Convert convert) {
     const Json* list = array(object, key, at);
     if (!list) return;
     const std::string path = childPath(at, key);
     out.reserve(list->size());
     for (std::size_t i = 0; i < list->size(); ++i) {
-        int v = 0;
-        toInt((*list)[i], childPath(path, i), v);
-        out.push_back(v);
+        T v{};
+        (this->*convert)((*list)[i], childPath(path, i), v);
+        out.push_back(std::move(v));
     }
 }
 
 void JsonReader::read(const Json& object, std::string_view key, const std::string& at,
+                      std::vector<int>& out) {
+    readArray(object, key, at, out, &JsonReader::toInt);
+}
+
+void JsonReader::read(const Json& object, std::string_view key, const std::string& at,
                       std::vector<std::string>& out) {
-    const Json* list = array(object, key, at);
-    if (!list) return;
-    const std::string path = childPath(at, key);
-    out.reserve(list->size());
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        std::string v;
-        toString((*list)[i], childPath(path, i), v);
-        out.push_back(std::move(v));
-    }
+    readArray(object, key, at, out, &JsonReader::toString);
 }
 
 } // namespace gb

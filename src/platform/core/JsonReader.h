@@ -99,6 +99,9 @@ public:
 
 private:
     const Json* array(const Json& object, std::string_view key, const std::string& at);
+    template <class T, class Convert>
+    void readArray(const Json& object, std::string_view key, const std::string& at, std::vector<T>& out,
+                   Convert convert);
 
     std::string file_;
     std::vector<LoadProblem>* problems_;
