@@ -43,6 +43,12 @@ std::size_t countEnemies(World& world) {
     return enemies.size();
 }
 
+// A saved string need not be valid UTF-8 (a damaged store, a --pref of raw
+// bytes): such bytes are written as U+FFFD instead of stopping the game.
+std::string dumpText(const nlohmann::json& j) {
+    return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text << '\n';
@@ -175,9 +181,9 @@ public:
         return ok;
     }
     bool dumpScene(const std::string& file) override {
-        return writeFile(file, gb::dumpScene(*world_).dump(1));
+        return writeFile(file, dumpText(gb::dumpScene(*world_)));
     }
-    bool dumpPrefs(const std::string& file) override { return writeFile(file, prefsJson(*store_).dump(1)); }
+    bool dumpPrefs(const std::string& file) override { return writeFile(file, dumpText(prefsJson(*store_))); }
     void quit() override { world_->quit(0); }
 
 private:
@@ -189,12 +195,14 @@ private:
     // Content the game cannot run on: each error as "FILE: PATH: message".
     int fatal(const std::vector<LoadProblem>& problems) {
         std::string shown;
+        int lines = 0;
         for (const auto& p : problems) {
             if (p.warning) continue;
             logError(p.format());
-            shown += p.format() + "\n";
+            if (++lines <= 10) shown += p.format() + "\n";
         }
-        if (!opt_.headless) showErrorMessageBox("Gatebreak: the content is damaged", shown);
+        if (lines > 10) shown += "... and " + std::to_string(lines - 10) + " more\n";
+        if (!opt_.headless) showErrorMessageBox("Gatebreak", shown);
         return 1;
     }
 

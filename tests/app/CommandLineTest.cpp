@@ -31,6 +31,17 @@ TEST(CommandLine, FirstRunWritesExactlyTheProfileAndASecondRunChangesNothing) {
     EXPECT_EQ(second, prefs);
 }
 
+// A saved text that is not UTF-8 (from a damaged store, or raw bytes given
+// to --pref) is dumped with a replacement character, not an abort.
+TEST(CommandLine, APrefThatIsNotUtf8IsDumpedNotFatal) {
+    TempDir dir;
+    auto r = runGame("--headless --frames 2 --data-dir " + dir.str("data") +
+                     " --pref \"name=$(printf 'a\\377b')\" --dump-prefs " + dir.str("p.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(readJson(dir.path / "p.json").at("name"), "a\xef\xbf\xbd"
+                                                        "b");
+}
+
 TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
     TempDir dir;
     for (const char* name : {"a.json", "b.json"}) {
