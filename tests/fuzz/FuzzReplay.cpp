@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::error_code ec;
         for (const auto& e : std::filesystem::recursive_directory_iterator(argv[i], ec))
-            if (e.is_regular_file() && e.path().filename() != "README.md") inputs.push_back(e.path());
+            if (e.is_regular_file()) inputs.push_back(e.path());
     }
     std::sort(inputs.begin(), inputs.end());
     for (const auto& file : inputs) {

@@ -53,8 +53,8 @@ std::string describe(const Json& value) {
 
 // Builds the document like the library's own parser, but knows the JSON
 // path of the value being read, so a number that overflows or a nesting too
-// deep is reported where it is.
-class DomBuilder final : public nlohmann::json_sax<Json> {
+// deep is reported where it is. (Its destructor only frees memory.)
+class DomBuilder final : public nlohmann::json_sax<Json> { // NOLINT(bugprone-exception-escape)
 public:
     Json root;
     std::string stopPath;    // where reading stopped on purpose

@@ -16,6 +16,13 @@ namespace {
 b2Vec2 toB2(Vec2 v) {
     return {v.x, v.y};
 }
+
+// A motion the physics can take: finite and far below where its sums
+// overflow (a knock-back or a jump is a few tens of units).
+bool usable(Vec2 v) {
+    constexpr float kMost = 1e9f;
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < kMost && std::fabs(v.y) < kMost;
+}
 Vec2 fromB2(b2Vec2 v) {
     return {v.x, v.y};
 }
@@ -79,6 +86,17 @@ struct PhysicsSystem::Impl : b2ContactListener {
 void Rigidbody2D::fields(Fields& f) {
     f("bodyType", bodyType)("mass", mass)("gravityScale", gravityScale)("linearDrag", linearDrag)(
         "freezeRotation", freezeRotation)("bullet", bullet);
+    if (!f.loading()) return;
+    // Past these the physics' sums overflow to infinity and its solver asserts.
+    if (!(mass > 0 && mass <= kMaxBodyMass))
+        f.problem("mass",
+                  "must be above 0 and at most " + formatNumber(kMaxBodyMass) + ", is " + formatNumber(mass));
+    if (!(std::fabs(gravityScale) <= kMaxGravityScale))
+        f.problem("gravityScale", "must be from -" + formatNumber(kMaxGravityScale) + " to " +
+                                      formatNumber(kMaxGravityScale) + ", is " + formatNumber(gravityScale));
+    if (!(linearDrag >= 0 && linearDrag <= kMaxBodyMass))
+        f.problem("linearDrag",
+                  "must be from 0 to " + formatNumber(kMaxBodyMass) + ", is " + formatNumber(linearDrag));
 }
 
 void Rigidbody2D::onEnable() {
@@ -92,13 +110,13 @@ Vec2 Rigidbody2D::velocity() const {
     return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{};
 }
 void Rigidbody2D::setVelocity(Vec2 v) {
-    if (body_) body_->SetLinearVelocity(toB2(v));
+    if (body_ && usable(v)) body_->SetLinearVelocity(toB2(v));
 }
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (body_) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
+    if (body_ && usable(impulse)) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 void Rigidbody2D::addForce(Vec2 force) {
-    if (body_) body_->ApplyForceToCenter(toB2(force), true);
+    if (body_ && usable(force)) body_->ApplyForceToCenter(toB2(force), true);
 }
 void Rigidbody2D::wakeUp() {
     if (body_) body_->SetAwake(true);
@@ -359,6 +377,10 @@ bool shapeIsSound(const std::vector<Vec2>& pts, float radius) {
     return std::fabs(a.x * b.y - a.y * b.x) > b2_linearSlop * b2_linearSlop;
 }
 
+float bodyMass(const Rigidbody2D& rb) {
+    return std::clamp(rb.mass, 0.0001f, kMaxBodyMass);
+}
+
 void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly, b2CircleShape& circle,
                bool& isCircle) {
     if (pts.size() == 1) {
@@ -389,18 +411,19 @@ void PhysicsSystem::fixedStep(float dt) {
         const GameObject& o = rb->gameObject();
         const Vec3 p = o.position();
         const float angle = o.rotation() * kDegToRad;
-        if (p.x != rb->lastPos_.x || p.y != rb->lastPos_.y || angle != rb->lastAngle_) {
+        if ((p.x != rb->lastPos_.x || p.y != rb->lastPos_.y || angle != rb->lastAngle_) &&
+            usable({p.x, p.y}) && std::isfinite(angle)) {
             rb->body_->SetTransform({p.x, p.y}, angle);
             rb->lastPos_ = {p.x, p.y};
             rb->lastAngle_ = angle;
         }
-        rb->body_->SetGravityScale(rb->gravityScale);
+        rb->body_->SetGravityScale(std::clamp(rb->gravityScale, -kMaxGravityScale, kMaxGravityScale));
         // Adding or removing fixtures makes Box2D recompute the mass from
         // densities; the body's mass is a setting of its own.
-        if (rb->body_->GetType() == b2_dynamicBody && rb->body_->GetMass() != std::max(rb->mass, 0.0001f)) {
+        if (rb->body_->GetType() == b2_dynamicBody && rb->body_->GetMass() != bodyMass(*rb)) {
             b2MassData md;
             rb->body_->GetMassData(&md);
-            md.mass = std::max(rb->mass, 0.0001f);
+            md.mass = bodyMass(*rb);
             md.center = b2Vec2(0, 0);
             rb->body_->SetMassData(&md);
         }
@@ -431,7 +454,8 @@ void PhysicsSystem::fixedStep(float dt) {
             // The static body sits at the collider's object; moving it is cheap.
             const b2Vec2 pos{p.x, p.y};
             const float angle = self.rotation() * kDegToRad;
-            if (c->ownStaticBody_->GetPosition() != pos || c->ownStaticBody_->GetAngle() != angle)
+            if ((c->ownStaticBody_->GetPosition() != pos || c->ownStaticBody_->GetAngle() != angle) &&
+                usable({p.x, p.y}) && std::isfinite(angle))
                 c->ownStaticBody_->SetTransform(pos, angle);
             wanted = c->ownStaticBody_;
         } else if (c->ownStaticBody_) {
@@ -478,7 +502,7 @@ void PhysicsSystem::fixedStep(float dt) {
             if (rb && wanted->GetType() == b2_dynamicBody) {
                 b2MassData md;
                 wanted->GetMassData(&md);
-                md.mass = std::max(rb->mass, 0.0001f);
+                md.mass = bodyMass(*rb);
                 md.center = b2Vec2(0, 0);
                 wanted->SetMassData(&md);
             }
@@ -564,6 +588,8 @@ void PhysicsSystem::fixedStep(float dt) {
 RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask) const {
     const Impl& m = *impl_;
     RaycastHit2D best;
+    // A point that is no number would lie inside everything.
+    if (!usable(from) || !usable(to)) return best;
     // A collider that holds the start point is hit at the start.
     struct PointQuery : b2QueryCallback {
         b2Vec2 p;
@@ -586,7 +612,9 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
     m.b2.QueryAABB(&pq, box);
     if (pq.found) return {pq.found, from, 0};
 
-    if (from == to) return best;
+    // The physics asserts on a ray it cannot give a direction.
+    const Vec2 d = to - from;
+    if (!(d.x * d.x + d.y * d.y > 0)) return best;
     struct Ray : b2RayCastCallback {
         std::uint32_t mask;
         RaycastHit2D hit;
@@ -605,6 +633,7 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
 
 void PhysicsSystem::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask,
                                      std::vector<Collider2D*>& out) const {
+    if (!usable(centre) || !usable({radius, 0}) || radius < 0) return;
     const Impl& m = *impl_;
     struct Query : b2QueryCallback {
         b2CircleShape circle;

@@ -61,6 +61,9 @@ private:
 // circle radius outside them is a load problem.
 inline constexpr float kMinColliderExtent = 0.01f;
 inline constexpr float kMaxColliderExtent = 10000.f;
+// Body settings beyond which the physics' sums overflow.
+inline constexpr float kMaxBodyMass = 1e6f;
+inline constexpr float kMaxGravityScale = 1000.f;
 
 class Collider2D : public Component {
 public:
