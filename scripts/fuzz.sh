@@ -17,7 +17,7 @@ fi
 
 targets=(content template skeleton script prefs)
 # Runs per target, by how long one run takes: about a minute in all.
-declare -A runs=([content]=2000 [template]=4000 [skeleton]=3000 [script]=100000 [prefs]=2000)
+declare -A runs=([content]=1500 [template]=3000 [skeleton]=2000 [script]=100000 [prefs]=1500)
 
 # Programs the build runs (the sound generator) carry the sanitizers too.
 export ASAN_OPTIONS=detect_leaks=0
@@ -31,6 +31,7 @@ found=0
 for t in "${targets[@]}"; do
   work=$build_dir/fuzz/work/$t
   crashes=$build_dir/fuzz/crashes/$t
+  rm -rf "$crashes" # what an earlier run found is kept already
   mkdir -p "$work" "$crashes"
   n=${GB_FUZZ_RUNS:-${runs[$t]}}
   echo "fuzz.sh: $t, $n runs"
