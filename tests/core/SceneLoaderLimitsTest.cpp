@@ -3,6 +3,9 @@
 // any sensible depth, templates that multiply each other, numbers a float
 // cannot hold.
 
+#include "platform/core/AssetRefs.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 
@@ -93,6 +96,30 @@ TEST_F(LoaderFixture, TemplatesThatMultiplyEachOtherStopAtTheObjectLimit) {
     for (const auto& p : problems)
         limitReports += p.message.find("builds more than 50000 objects") != std::string::npos;
     EXPECT_EQ(limitReports, 1) << all();
+}
+
+// Spawns its template as it wakes, as the battle spawns its hero. (Problems
+// of spawns made as objects wake are logged, as the game's own are.)
+class Spawner : public Component {
+    GB_COMPONENT(Spawner)
+public:
+    TemplateRef what;
+    void fields(Fields& f) override { f("what", what); }
+    void awake() override { instantiate(what, {}, nullptr); }
+};
+
+TEST_F(LoaderFixture, TemplatesThatSpawnThemselvesAsTheyWakeStop) {
+    ComponentRegistry::instance().add<Spawner>();
+    setCurrentSceneLoader(&loader);
+    give("templates/Once.json", R"({"components": [{"type": "Spawner", "what": "Once"}]})");
+    give("templates/Twice.json", R"({"children": [{"components": [{"type": "Spawner", "what": "Twice"}]},
+                                                  {"components": [{"type": "Spawner", "what": "Twice"}]}]})");
+    loader.instantiate("Once", {}, nullptr, &problems);
+    EXPECT_EQ(world.objectsCreated(), static_cast<std::uint64_t>(SceneLoader::kMaxObjectDepth));
+    const auto before = world.objectsCreated();
+    loader.instantiate("Twice", {}, nullptr, &problems);
+    EXPECT_LE(world.objectsCreated() - before, static_cast<std::uint64_t>(SceneLoader::kMaxObjectsPerLoad));
+    setCurrentSceneLoader(nullptr);
 }
 
 TEST_F(LoaderFixture, NumbersAFloatCannotHoldAreProblemsAtTheirPath) {

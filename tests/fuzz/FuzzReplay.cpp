@@ -1,5 +1,5 @@
-// Replays inputs through a fuzz target without libFuzzer: every file in the
-// folders given (crash inputs kept as regressions, and seeds). A crash, a
+// Replays inputs through a fuzz target without libFuzzer: the files given and
+// every file in the folders given (crash inputs kept as regressions, and seeds). A crash, a
 // sanitizer report or a hang fails the test that runs this.
 
 #include "fuzz/FuzzSupport.h"
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
         std::error_code ec;
+        if (std::filesystem::is_regular_file(argv[i], ec)) inputs.emplace_back(argv[i]);
         for (const auto& e : std::filesystem::recursive_directory_iterator(argv[i], ec))
             if (e.is_regular_file()) inputs.push_back(e.path());
     }

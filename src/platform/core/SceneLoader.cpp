@@ -213,16 +213,27 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
                                      std::vector<LoadProblem>* problems) {
     std::vector<LoadProblem> local;
     std::vector<LoadProblem>& out = problems ? *problems : local;
-    world_.beginBatch();
-    if (building_.empty()) objectsLeft_ = kMaxObjectsPerLoad;
-    GameObject* root = buildTemplate(std::string(templateName), nullptr, out, 0);
-    if (root) {
-        // Placed at the world position first, then parented keeping it.
-        Vec3 p = position;
-        root->setLocalPosition(p);
-        if (parent) root->setParent(parent, true);
+    const std::string name(templateName);
+    GameObject* root = nullptr;
+    // A component may spawn as it is made (in its awake): that load nests in
+    // this one, shares its object budget, and may not nest without end.
+    if (nested_ >= kMaxObjectDepth) {
+        out.push_back({"templates/" + name + ".json", "",
+                       "templates spawn one another as they are made, more than " +
+                           std::to_string(kMaxObjectDepth) + " deep"});
+    } else {
+        if (nested_++ == 0) objectsLeft_ = kMaxObjectsPerLoad;
+        world_.beginBatch();
+        root = buildTemplate(name, nullptr, out, 0);
+        if (root) {
+            // Placed at the world position first, then parented keeping it.
+            Vec3 p = position;
+            root->setLocalPosition(p);
+            if (parent) root->setParent(parent, true);
+        }
+        world_.endBatch();
+        --nested_;
     }
-    world_.endBatch();
     if (!problems)
         for (const auto& pr : local)
             logError(pr.format());
@@ -235,9 +246,8 @@ bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>
     const nlohmann::json* j = assets_.json(rel, problems);
     if (!j) return false;
     LoadContext ctx(rel, problems);
+    if (nested_++ == 0) objectsLeft_ = kMaxObjectsPerLoad;
     world_.beginBatch();
-    objectsLeft_ = kMaxObjectsPerLoad;
-    building_.clear();
     if (auto objs = j->find("objects"); objs != j->end() && objs->is_array()) {
         for (std::size_t i = 0; i < objs->size(); ++i) {
             const std::string p = "/objects/" + std::to_string(i);
@@ -250,6 +260,7 @@ bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>
     }
     ctx.resolve(world_);
     world_.endBatch();
+    --nested_;
     bool hasErrors = false;
     for (std::size_t i = before; i < problems.size(); ++i)
         hasErrors |= !problems[i].warning;

@@ -40,8 +40,8 @@ struct BuiltComponent {
 class SceneLoader {
 public:
     // Limits that keep damaged or hostile files from exhausting the stack or
-    // the memory: far beyond what the game's own trees need (depth 5, a few
-    // thousand objects for the largest scene).
+    // the memory: far beyond what the game's own trees need (depth 5, about
+    // a hundred objects for the largest scene or template).
     static constexpr int kMaxObjectDepth = 64;
     static constexpr int kMaxObjectsPerLoad = 50000;
 
@@ -69,6 +69,7 @@ private:
     AssetCatalog& assets_;
     std::vector<std::string> building_;    // templates being built, outermost first: a repeat is a cycle
     int objectsLeft_ = kMaxObjectsPerLoad; // of the load under way; -1 once the limit was reported
+    int nested_ = 0;                       // loads under way: spawns made while objects awake nest
     std::vector<BuiltComponent>* log_ = nullptr;
 };
 
