@@ -16,6 +16,7 @@
 #include "enemies/EnemyWalk.h"
 #include "heroes/HeroComponents.h"
 #include "platform/core/Assets.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -85,7 +86,7 @@ protected:
         }
         std::ofstream(root_ / "templates/TestLoot.json") << R"({"name": "TestLoot"})";
 
-        std::vector<content::ContentProblem> problems;
+        std::vector<LoadProblem> problems;
         shipped_ = content::loadContent(sourceAssets(), problems);
         ASSERT_TRUE(problems.empty());
     }
@@ -98,8 +99,10 @@ protected:
         writeFirstRunProfileIfMissing(*prefs_, 12);
         random::seed(7);
         std::vector<LoadProblem> problems;
-        std::string error;
-        EXPECT_TRUE(physics->configure(*catalog_.json("physics.json", problems), error)) << error;
+        JsonReader reader("physics.json", problems);
+        EXPECT_TRUE(physics->configure(*catalog_.json("physics.json", problems), reader));
+        for (const auto& p : problems)
+            ADD_FAILURE() << p.format();
 
         GameObject* ground = world.createObject("Ground");
         ground->setLayer(world.layers().index("Ground"));

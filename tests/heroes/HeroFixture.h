@@ -14,6 +14,7 @@
 #include "heroes/controls/JoyStickNew.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Assets.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -49,7 +50,7 @@ protected:
         registerBattleComponents();
         registerBattleFxComponents();
         registerHeroComponents();
-        std::vector<content::ContentProblem> problems;
+        std::vector<LoadProblem> problems;
         setGameContent(content::loadContent(builtAssets(), problems));
         ASSERT_TRUE(problems.empty());
         // Clips are only checked for a header when nothing can play them.
@@ -69,8 +70,10 @@ protected:
         // waves, so nothing but the ground strip below meets the hero.
         prefs_->setInt("level", 9999);
         std::vector<LoadProblem> problems;
-        std::string error;
-        EXPECT_TRUE(physics->configure(*catalog_.json("physics.json", problems), error)) << error;
+        JsonReader reader("physics.json", problems);
+        EXPECT_TRUE(physics->configure(*catalog_.json("physics.json", problems), reader));
+        for (const auto& p : problems)
+            ADD_FAILURE() << p.format();
 
         GameObject* ground = world.createObject("Ground");
         ground->setLayer(world.layers().index("Ground"));
