@@ -1,7 +1,7 @@
 # Shared build helpers: warnings, sanitizers, modules and test binaries.
 
 set(GB_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
-if(GB_WERROR)
+if(GB_WERROR AND NOT GB_FUZZ) # the fuzz build hunts crashes; warnings belong to the development builds
   list(APPEND GB_WARNINGS -Werror)
 endif()
 
@@ -9,6 +9,11 @@ function(gb_target_defaults target)
   target_compile_options(${target} PRIVATE ${GB_WARNINGS})
   if(GB_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(GB_FUZZ) # coverage for libFuzzer everywhere; the fuzz targets link its main
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()

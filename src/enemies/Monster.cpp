@@ -120,6 +120,12 @@ void Monster::faceTarget() {
     setFacing(gameObject(), gameObject().position().x <= hero->position().x ? -1.f : 1.f);
 }
 
+void Monster::animationsPlayed(std::vector<Use>& out) const {
+    out.insert(
+        out.end(),
+        {{"anim_Atk", anim_Atk}, {"anim_Idle", anim_Idle}, {"anim_Hit", anim_Hit}, {"anim_Move", anim_Move}});
+}
+
 void Monster::SetAnimation(std::string_view anim, bool loop) {
     if (anim == current_anim) return;
     if (SkeletonAnimation* s = ske.get()) s->setAnimation(0, anim, loop);

@@ -43,6 +43,22 @@ void HeroController::fields(Fields& f) {
     f("lastClickedTime", lastClickedTime)("maxComboDelay", maxComboDelay)("checkJump", checkJump);
 }
 
+void HeroController::animationsPlayed(std::vector<Use>& out) const {
+    // hitAnim is kept for the content but never played.
+    out.insert(out.end(), {{"idleAnim", idleAnim},
+                           {"moveAnim", moveAnim},
+                           {"jumpAnim", jumpAnim},
+                           {"atkInAirAnim", atkInAirAnim},
+                           {"combo1Anim", combo1Anim},
+                           {"combo2Anim", combo2Anim},
+                           {"combo3Anim", combo3Anim},
+                           {"combo4Anim", combo4Anim},
+                           {"skill1Anim", skill1Anim},
+                           {"skill2Anim", skill2Anim},
+                           {"skill3Anim", skill3Anim},
+                           {"dieAnim", dieAnim}});
+}
+
 void HeroController::awake() {
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);

@@ -12,6 +12,7 @@
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
 #include "platform/core/Assets.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -39,9 +40,10 @@ inline std::filesystem::path sourceAssets() {
 // The shipped content tables, read once per test binary.
 inline const content::ContentTables& shippedContent() {
     static const content::ContentTables tables = [] {
-        std::vector<content::ContentProblem> problems;
+        std::vector<LoadProblem> problems;
         auto t = content::loadContent(sourceAssets(), problems);
-        EXPECT_TRUE(problems.empty());
+        for (const auto& p : problems)
+            ADD_FAILURE() << p.format();
         return t;
     }();
     return tables;
@@ -58,9 +60,11 @@ public:
         PrefStore::setCurrent(prefs_.get());
         writeFirstRunProfileIfMissing(*prefs_, 12);
         std::vector<LoadProblem> problems;
-        std::string error;
+        JsonReader reader("physics.json", problems);
         const nlohmann::json* layers = catalog_.json("physics.json", problems);
-        EXPECT_TRUE(layers && physics->configure(*layers, error)) << error;
+        EXPECT_TRUE(layers && physics->configure(*layers, reader));
+        for (const auto& p : problems)
+            ADD_FAILURE() << p.format();
         GameObject* ground = world.createObject("Ground");
         ground->setLayer(world.layers().index("Ground"));
         ground->setPosition({0, -0.5f, 0});

@@ -228,7 +228,7 @@ UI = {
     "panels/white": pair("White panel", "Bảng trắng"),
     "portraits/spartan": pair("Spartan portrait", "Chân dung Spartan"),
     "portraits/warrior": pair("Warrior portrait", "Chân dung Warrior"),
-    "screens/app_icon": pair("App icon", "Biểu tượng ứng dụng"),
+    "screens/app_icon": pair("Game icon", "Biểu tượng trò chơi"),
     "screens/aura_spartan": pair("Spartan aura", "Hào quang Spartan"),
     "screens/aura_warrior": pair("Warrior aura", "Hào quang Warrior"),
     "screens/banner_spartan": pair("Spartan banner", "Cờ Spartan"),

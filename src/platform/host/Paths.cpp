@@ -25,12 +25,17 @@ std::filesystem::path defaultAssetsFolder() {
 }
 
 std::filesystem::path userDataFolder() {
+#ifdef __EMSCRIPTEN__
+    // The folder the page keeps in the browser's storage (saved-files.js mounts it there).
+    return "/save";
+#else
     std::filesystem::path p;
     if (char* pref = SDL_GetPrefPath("Gatebreak", "gatebreak")) {
         p = pref;
         SDL_free(pref);
     }
     return p;
+#endif
 }
 
 } // namespace gb

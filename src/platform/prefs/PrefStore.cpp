@@ -60,6 +60,7 @@ void PrefStore::setString(std::string_view key, std::string_view value) {
 }
 
 void PrefStore::write(std::string_view key, const Value& value) {
+    ++changes_;
     // Memory first: the value holds for the rest of the run even when the file refuses it.
     auto it = values_.find(key);
     if (it != values_.end()) {

@@ -10,6 +10,7 @@
 // (copied in from another save) is moved aside before SQLite can apply it, and the file opens as
 // it was.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -84,6 +85,9 @@ public:
     std::size_t size() const { return values_.size(); }
     // Writes that did not reach the file since the store opened.
     int failedWrites() const { return failedWrites_; }
+    // Writes made since the store opened, whether or not the file took them: a caller that keeps
+    // the file elsewhere as well (the browser's storage) copies it when this has moved.
+    std::uint64_t changes() const { return changes_; }
 
     // The store the game reads through; the app sets it at start, tests set their own. Before
     // anything is set, a store in memory stands in (and says so once on stderr).
@@ -120,6 +124,7 @@ private:
     bool batchFailed_ = false;  // a write of the open batch failed: the rest stays in memory
     bool failureShown_ = false; // one line per run of failures, not one per write
     int failedWrites_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace gb

@@ -266,8 +266,17 @@ PrefStore::Opened PrefStore::openFile(const fs::path& dbFile) {
     if (Check c = checkContent(db, layout); c.outcome != Outcome::ok) return fail(std::move(c));
 
     std::string mode;
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder is copied to IndexedDB between frames, file by file, from a scan
+    // made earlier: one file that holds every committed write at each frame's end keeps that copy
+    // whole, where a log beside it could be copied from a different moment than the file.
+    if (Check c = queryText(db, "PRAGMA journal_mode = DELETE", mode); c.outcome != Outcome::ok)
+        return fail(c);
+    if (mode != "delete") return fail({Outcome::failed, "cannot keep a rollback journal beside it"});
+#else
     if (Check c = queryText(db, "PRAGMA journal_mode = WAL", mode); c.outcome != Outcome::ok) return fail(c);
     if (mode != "wal") return fail({Outcome::failed, "cannot keep a write-ahead log beside it"});
+#endif
     if (Check c = exec(db, "PRAGMA synchronous = NORMAL"); c.outcome != Outcome::ok) return fail(c);
     if (layout != kLayoutVersion) {
         if (Check c = writeLayout(db, layout); c.outcome != Outcome::ok) return fail(c);

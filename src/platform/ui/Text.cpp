@@ -1,9 +1,10 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectWidget.h"
 
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -17,9 +18,8 @@ Text::Text() {
         } else if (const int* i = std::get_if<int>(&a)) {
             text = std::to_string(*i);
         } else if (const float* f = std::get_if<float>(&a)) {
-            char buf[32];
-            const auto r = std::to_chars(buf, buf + sizeof buf, *f);
-            text.assign(buf, r.ptr);
+            std::array<char, 32> buf;
+            text = formatFloat(*f, buf);
         } else {
             text.clear();
         }
