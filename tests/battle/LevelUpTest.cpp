@@ -16,7 +16,7 @@ namespace gb {
 namespace {
 
 TEST(BattleLevelUp, TangExpLevelsTheHeroUpThroughTheBattleOncePerLevel) {
-    std::vector<content::ContentProblem> problems;
+    std::vector<LoadProblem> problems;
     setGameContent(content::loadContent(std::getenv("GB_SOURCE_ASSETS"), problems));
     ASSERT_TRUE(problems.empty());
     auto prefs = PrefStore::openInMemory();
