@@ -4,7 +4,7 @@
 // (skeletons advance there), a ground strip with its top at y = 0, a fresh
 // profile in memory and the assets under one root. The battle is either a
 // controller made on request (battle()), on whatever content the test set,
-// or the real battle scene (loadBattleScene()). Link gb_test_support.
+// or the real battle scene (loadBattleScene()). Link gb_app_setup.
 
 #include "app/GameSetup.h"
 #include "battle/GameManager.h"
