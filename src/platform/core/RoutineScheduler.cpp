@@ -113,8 +113,6 @@ void RoutineScheduler::tick() {
             due = time_.unscaledTime + kTimeEpsilon >= s.until;
             break;
         case WaitKind::NextFrame:
-            due = true;
-            break;
         case WaitKind::None:
             due = true;
             break;

@@ -16,7 +16,8 @@ namespace {
 // Multiplies colour by alpha in an ARGB8888 surface, rounding to nearest.
 void premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const Uint32 p = row[x];
             const Uint32 a = p >> 24;
@@ -129,6 +130,7 @@ int TextureStore::preloadFolder(std::string_view folder) {
         images.push_back(std::move(argb));
     }
     std::vector<SDL_Surface*> raw;
+    raw.reserve(images.size());
     for (const auto& s : images)
         raw.push_back(s.get());
     const auto placed =
