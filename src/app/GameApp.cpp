@@ -12,16 +12,8 @@
 namespace gb {
 
 int runGame(const Options& opt) {
-    if (opt.validateContent) {
-        std::vector<LoadProblem> problems;
-        const std::filesystem::path assetsRoot =
-            opt.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt.assetsDir);
-        validateAllContent(assetsRoot, problems);
-        // A warning fails the check too: shipped content has none.
-        for (const auto& p : problems)
-            std::puts(p.format().c_str());
-        return problems.empty() ? 0 : 1;
-    }
+    if (opt.validateContent)
+        return runContentValidation(opt.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt.assetsDir));
     Options o = opt;
 #ifdef __EMSCRIPTEN__
     return runInBrowser(std::move(o)); // the page's canvas is the only surface there

@@ -29,6 +29,11 @@ void EnemyBow::fields(Fields& f) {
     f("loai", loai)("obj", obj)("hit", hit)("reachSpread", reachSpread);
 }
 
+void EnemyBow::animationsPlayed(std::vector<Use>& out) const {
+    Monster::animationsPlayed(out);
+    out.push_back({"anim_RetroGrade", anim_RetroGrade});
+}
+
 void EnemyBow::firstFrameDone() {
     if (loai != Loai::fire) pool::reserve(arrow, kShotsReady * 2);
 }

@@ -26,6 +26,7 @@ public:
     ObjectRef obj; // the projectile spawned last
 
     void fields(Fields& f) override;
+    void animationsPlayed(std::vector<Use>& out) const override;
 
     Routine AttackOrMove2();
 

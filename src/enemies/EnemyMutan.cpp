@@ -23,6 +23,12 @@ void EnemyMutan::fields(Fields& f) {
     f("hit", hit)("reachSpread", reachSpread);
 }
 
+void EnemyMutan::animationsPlayed(std::vector<Use>& out) const {
+    Monster::animationsPlayed(out);
+    out.push_back({"anim_RetroGrade", anim_RetroGrade});
+    out.push_back({"stand", "stand"}); // its pause after a strike is "stand", whatever anim_Idle says
+}
+
 Routine EnemyMutan::AttackOrMove2() {
     if (random::range(0, 3) != 0) {
         playSound(kSoundAttack);

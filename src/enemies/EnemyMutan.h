@@ -15,6 +15,7 @@ class EnemyMutan : public Monster {
     GB_COMPONENT(EnemyMutan)
 public:
     void fields(Fields& f) override;
+    void animationsPlayed(std::vector<Use>& out) const override;
 
     Routine AttackOrMove2();
 

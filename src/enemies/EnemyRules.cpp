@@ -1,6 +1,6 @@
 #include "enemies/EnemyRules.h"
 
-#include "enemies/BattleCalls.h"
+#include "battle/context/BattleContext.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rounding.h"
@@ -12,10 +12,6 @@
 
 namespace gb::enemy {
 namespace {
-
-constexpr Color32 kHurtTint{231, 32, 32, 255};
-constexpr Color32 kNoTint{255, 255, 255, 255};
-constexpr float kHurtFlashSeconds = 0.1f;
 
 } // namespace
 
@@ -66,13 +62,15 @@ Sight senseHero(const GameObject* start, const GameObject* leftEnd, const GameOb
 }
 
 int rollDamage(int heath, Vec2 at) {
+    BattleContext* battle = BattleContext::current();
+    const int extraCritical = battle ? battle->numbers().XacSuatSkill12 : 0;
     int damage;
-    const bool critical = random::range(0, 99) < battle::extraCriticalChance() + 10;
+    const bool critical = random::range(0, 99) < extraCritical + 10;
     if (critical)
         damage = roundHalfEvenF(static_cast<float>(heath) * 1.5f);
     else
         damage = heath + random::range(0, 4);
-    battle::showDamage(at, damage, critical);
+    if (battle) battle->showNumber(critical ? HitNumber::Critical : HitNumber::EnemyLoss, at, damage);
     return damage;
 }
 
@@ -84,12 +82,6 @@ void setAnimation(SkeletonAnimation* ske, std::string& current, std::string_view
 
 float duration(const SkeletonAnimation* ske, std::string_view anim) {
     return ske ? ske->animationDuration(anim) : 0.f;
-}
-
-Routine flashRed(ComponentRef<SkeletonAnimation> ske) {
-    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kHurtTint));
-    co_await wait(kHurtFlashSeconds);
-    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kNoTint));
 }
 
 GameObject* spawnEffect(const TemplateRef& ob, GameObject* where, float lifeTime, bool child) {

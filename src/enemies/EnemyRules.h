@@ -51,9 +51,6 @@ void setAnimation(SkeletonAnimation* ske, std::string& current, std::string_view
 // The stored length of an animation (not divided by the playback rate).
 float duration(const SkeletonAnimation* ske, std::string_view anim);
 
-// The hurt flash: the whole skeleton red for 0.1 s.
-Routine flashRed(ComponentRef<SkeletonAnimation> ske);
-
 // An effect from the pools at `where`, following it when `child`, put away
 // after `lifeTime` seconds.
 GameObject* spawnEffect(const TemplateRef& ob, GameObject* where, float lifeTime, bool child);

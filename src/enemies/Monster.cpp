@@ -3,8 +3,9 @@
 
 #include "enemies/Monster.h"
 
+#include "battle/context/BattleContext.h"
+#include "battle/context/HurtFlash.h"
 #include "data/profile/Profile.h"
-#include "enemies/BattleCalls.h"
 #include "enemies/EnemyRules.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Random.h"
@@ -133,6 +134,12 @@ float Monster::animationLength(std::string_view anim) const {
     return enemy::duration(ske.get(), anim);
 }
 
+void Monster::animationsPlayed(std::vector<Use>& out) const {
+    out.insert(
+        out.end(),
+        {{"anim_Atk", anim_Atk}, {"anim_Idle", anim_Idle}, {"anim_Hit", anim_Hit}, {"anim_Move", anim_Move}});
+}
+
 void Monster::SetAnimation(std::string_view anim, bool loop) {
     enemy::setAnimation(ske.get(), current_anim, anim, loop);
 }
@@ -247,16 +254,17 @@ void Monster::ReceveidHit(int skil) {
 }
 
 Routine Monster::ChangeColor() {
-    return enemy::flashRed(ske);
+    return hurtFlash(ske);
 }
 
 void Monster::die() {
+    BattleContext* battle = BattleContext::current();
     playSound(kSoundDeath);
-    battle::drop(damagePoint());
-    battle::monsterDied();
+    if (battle) battle->dropLoot(damagePoint());
+    if (battle) battle->monsterDied();
     _dead = true;
     SetEffect(effectDie, &gameObject(), kDeathEffectSeconds, false);
-    battle::grantKillExp();
+    if (battle) battle->grantKillExp();
     world().destroy(&gameObject());
 }
 
@@ -264,7 +272,8 @@ void Monster::die() {
 
 void Monster::resHP() {
     if (_dead || HP >= HPGoc) return;
-    SetEffect(battle::healingEffect(), &gameObject(), kHealEffectSeconds, true);
+    if (const BattleContext* battle = BattleContext::current())
+        SetEffect(battle->healEffect(), &gameObject(), kHealEffectSeconds, true);
     HP += kHealAmount; // may go past the maximum
 }
 

@@ -7,6 +7,7 @@
 #include "enemies/bosses/BlazingAbyss.h"
 #include "enemies/bosses/BossDoomFather.h"
 #include "enemies/bosses/BossStoneGolem.h"
+#include "support/FakeBattle.h"
 
 namespace gb {
 namespace {
@@ -37,38 +38,47 @@ protected:
 };
 
 TEST_F(Bosses, TheBarFollowsEveryHitBelowZeroAndTheDeathPaysOutAndWinsOnce) {
+    test::FakeBattle fake; // it writes down what the boss tells the battle, in order
+    fake.n.XacSuatSkill12 = -10;
     hero({30, 0, 0}, false);
     auto* b = monster<BossStoneGolem>("BossStoneGolem", {0, 0, 0});
-    EXPECT_EQ(gm->bossBarHp, b->HpGoc) << "full on its first frame";
-    EXPECT_EQ(gm->bossBarHpGoc, b->HpGoc);
+    const std::string full = std::to_string(static_cast<int>(b->HpGoc));
+    EXPECT_EQ(fake.events, std::vector<std::string>{"bossHealth " + full + "/" + full}) << "full on its first frame";
+    fake.events.clear();
     seedSoThat([] {
         random::range(0, 99);
         return random::range(0, 4) == 0;
     });
     b->HP = 10;
     const ObjectRef self(&b->gameObject());
-    const Vec3 lootAt = b->posDame->position();
+    const Vec2 lootAt = b->posDame->position().xy();
     b->TakeDamage(25, 1);
     b->TakeDamage(25, 1); // in the same frame: ignored
-    EXPECT_FLOAT_EQ(gm->bossBarHp, -15);
-    EXPECT_FLOAT_EQ(gm->bossBarHpGoc, b->HpGoc);
+    std::vector<std::string> expected = {"bossHealth -15/" + full, "monsterDied", "grantBossExp"};
+    expected.insert(expected.end(), 7, "dropLoot");
+    EXPECT_EQ(fake.events, expected);
+    EXPECT_EQ(fake.loot, std::vector<Vec2>(7, lootAt)) << "seven drops on one point";
     EXPECT_TRUE(b->_dead);
     EXPECT_FALSE(b->gameObject().activeSelf()) << "hidden at once";
-    EXPECT_EQ(gm->killsCounted, 1);
-    EXPECT_EQ(gm->monsterCurrent, -1) << "never counted in, so the count goes below zero";
-    ASSERT_EQ(countNamed("TestLoot"), 7u);
-    for (const auto& r : world.roots())
-        if (r->name() == "TestLoot") {
-            EXPECT_EQ(r->position(), (Vec3{lootAt.x, lootAt.y, 0}));
-        }
     EXPECT_EQ(countNamed("BossDeath"), 1u);
     frames(119);
-    EXPECT_FALSE(gm->dialogWin->activeSelf());
+    EXPECT_EQ(fake.events.size(), expected.size());
     frames(2);
-    EXPECT_TRUE(gm->dialogWin->activeSelf()) << "the win, 2 s later";
+    EXPECT_EQ(fake.events.back(), "levelWon") << "the win, 2 s later";
     frames(1);
     EXPECT_FALSE(self) << "then removed";
-    EXPECT_EQ(countNamed("TestLoot"), 7u) << "nothing more was paid";
+    EXPECT_EQ(fake.events.size(), expected.size() + 1) << "and nothing more";
+}
+
+TEST_F(Bosses, InTheBattleItsDeathCountsDownTheWaveAndShowsTheWinDialog) {
+    hero({30, 0, 0}, false);
+    auto* b = monster<Boss>("BossButcher", {0, 0, 0});
+    b->TakeDamage(static_cast<int>(b->HP) + 10, 0);
+    EXPECT_EQ(gm->killsCounted, 1);
+    EXPECT_EQ(gm->monsterCurrent, -1) << "never counted in, so the count goes below zero";
+    EXPECT_EQ(countNamed("TestLoot"), 7u);
+    frames(122);
+    EXPECT_TRUE(gm->dialogWin->activeSelf());
 }
 
 TEST_F(Bosses, BeatingTheHighestOpenLevelOpensTheNextOne) {

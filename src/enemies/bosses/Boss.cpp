@@ -4,7 +4,8 @@
 #include "enemies/bosses/Boss.h"
 
 #include "data/profile/Profile.h"
-#include "enemies/BattleCalls.h"
+#include "battle/context/BattleContext.h"
+#include "battle/context/HurtFlash.h"
 #include "enemies/EnemyRules.h"
 #include "platform/core/Fields.h"
 #include "platform/core/ObjectPool.h"
@@ -28,6 +29,14 @@ Boss::Boss() {
     onMessage("delayWin", [this] { delayWin(); });
 }
 
+void Boss::animationsPlayed(std::vector<Use>& out) const {
+    static constexpr std::string_view kAttackFields[] = {"anim_atk1", "anim_atk2", "anim_atk3"};
+    for (int k = 0; k < attackCount() && k < 3; ++k)
+        out.push_back({kAttackFields[k], attackAnimation(k)});
+    out.push_back({"anim_move", anim_move});
+    if (pauseAnimation() != anim_move) out.push_back({"anim_stand", pauseAnimation()});
+}
+
 void Boss::bodyFields(Fields& f) {
     f("speed", speed)("HP", HP)("HpGoc", HpGoc)("current_anim", current_anim);
     f.shown("ske", ske).shown("rigi", rigi);
@@ -45,7 +54,7 @@ void Boss::start() {
     Target = world().findWithTag("Player");
     if (SkeletonAnimation* s = ske.get())
         s->setEventCallback([this](const TrackEntry& e, std::string_view name) { State_Event(e, name); });
-    battle::bossHealth(HP, HpGoc);
+    if (BattleContext* battle = BattleContext::current()) battle->bossHealthChanged(HP, HpGoc);
 }
 
 // ---- Every physics step ----
@@ -107,7 +116,7 @@ GameObject* Boss::shootForward(const TemplateRef& t, const ObjectRef& from, floa
 }
 
 Routine Boss::ChangeColor() {
-    return enemy::flashRed(ske);
+    return hurtFlash(ske);
 }
 
 // ---- The attack ----
@@ -171,7 +180,7 @@ void Boss::TakeDamage(int heath, int /*skill*/) {
     // A boss already dying takes no more hits: it pays out and wins once.
     if (_dead) return;
     HP -= static_cast<float>(enemy::rollDamage(heath, posDame ? posDame->position().xy() : Vec2{}));
-    battle::bossHealth(HP, HpGoc);
+    if (BattleContext* battle = BattleContext::current()) battle->bossHealthChanged(HP, HpGoc);
     if (HP > 0) {
         SetEffect(effectBlood, posDame.get(), kBloodSeconds, true);
         startRoutine(ChangeColor());
@@ -181,14 +190,15 @@ void Boss::TakeDamage(int heath, int /*skill*/) {
 }
 
 void Boss::die() {
-    battle::monsterDied();
+    BattleContext* battle = BattleContext::current();
+    if (battle) battle->monsterDied();
     _dead = true;
     GameObject& self = gameObject();
     SetEffect(effectDie, &self, kDeathEffectSeconds, false);
-    battle::grantBossExp();
+    if (battle) battle->grantBossExp();
     const Vec2 at = (posDame ? posDame->position() : self.position()).xy();
-    for (int i = 0; i < kDropsOnDeath; ++i)
-        battle::drop(at);
+    for (int i = 0; battle && i < kDropsOnDeath; ++i)
+        battle->dropLoot(at);
     // Beating the highest level open to this hero opens the next one.
     PrefStore& prefs = PrefStore::current();
     profile::winLevel(prefs, profile::selectedHero(prefs), profile::level(prefs));
@@ -197,7 +207,7 @@ void Boss::die() {
 }
 
 void Boss::delayWin() {
-    battle::showWin();
+    if (BattleContext* battle = BattleContext::current()) battle->levelWon();
     world().destroy(&gameObject());
 }
 

@@ -17,17 +17,19 @@
 // the pause after it, its animation events and whether a map edge stops it.
 // It lists all its fields in its own order in fields().
 
-#include "battle/DamageContracts.h"
+#include "battle/context/DamageContracts.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/scene2d/PlaysAnimations.h"
 #include "platform/tween/Tween.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gb {
 
@@ -35,7 +37,7 @@ class SkeletonAnimation;
 class Rigidbody2D;
 class TrackEntry;
 
-class Boss : public Component, public IHealthEnemy {
+class Boss : public Component, public IHealthEnemy, public PlaysAnimations {
 public:
     // The fields every boss shares; anim_atk2 is the second attack whatever
     // its animation is called.
@@ -60,6 +62,7 @@ public:
     RoutineHandle coroutineAtk; // the attack routine started last; never cleared
 
     Boss();
+    void animationsPlayed(std::vector<Use>& out) const override;
     void awake() override;
     void start() override;
     void fixedUpdate() override;
