@@ -132,6 +132,11 @@ void Autoplay::step(World& world) {
         }
         hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
         hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
+    } else if (gm->manChoi >= 2) {
+        // The last wave is cleared: wait where it stands for a boss to come,
+        // rather than against the map's far edge.
+        releaseAll();
+        return;
     } else {
         // The wave is cleared: walk on to the next gate.
         hold(Action::RunLeft, false);
