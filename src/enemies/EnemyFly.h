@@ -39,6 +39,8 @@ protected:
     void onAnimationEvent(std::string_view event) override;
     void knockBackOnHit(int skill) override { countHitsToKnockBack(skill); }
     void attackCutShort() override;
+    // A dive runs on through a knock-back and closes its hit volume at the hero.
+    bool knockBackEndsSlides() const override { return false; }
 
 private:
     Routine dive(float d);

@@ -11,9 +11,7 @@
 #include <cmath>
 
 namespace gb::enemy {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void setFacing(GameObject& self, float sign) {
     Vec3 s = self.localScale();

@@ -240,7 +240,8 @@ void Monster::ReceveidHit(int skil) {
     GameObject& self = gameObject();
     // A back-off (or an earlier knock-back) still sliding the monster would
     // fight this one over x and snap it when it ends.
-    if (TweenSystem* tweens = TweenSystem::of(world())) tweens->killHorizontalMovesOf(self);
+    if (knockBackEndsSlides())
+        if (TweenSystem* tweens = TweenSystem::of(world())) tweens->killHorizontalMovesOf(self);
     const Vec3 p = self.position();
     const GameObject* hero = Target.get();
     const float heroX = hero ? hero->position().x : p.x;

@@ -126,8 +126,9 @@ protected:
     virtual void firstFrameDone() {} // the last of the first-frame steps
     virtual Routine attack() = 0;    // started when the hero comes into reach
     virtual void onAnimationEvent(std::string_view event) = 0;
-    virtual void knockBackOnHit(int skill) = 0; // a hit it survives
-    virtual void attackCutShort() {}            // a knock-back stopped a started attack
+    virtual void knockBackOnHit(int skill) = 0;               // a hit it survives
+    virtual void attackCutShort() {}                          // a knock-back stopped a started attack
+    virtual bool knockBackEndsSlides() const { return true; } // a knock-back ends tweens moving its x
 
 private:
     void die();

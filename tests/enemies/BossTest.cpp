@@ -43,7 +43,8 @@ TEST_F(Bosses, TheBarFollowsEveryHitBelowZeroAndTheDeathPaysOutAndWinsOnce) {
     hero({30, 0, 0}, false);
     auto* b = monster<BossStoneGolem>("BossStoneGolem", {0, 0, 0});
     const std::string full = std::to_string(static_cast<int>(b->HpGoc));
-    EXPECT_EQ(fake.events, std::vector<std::string>{"bossHealth " + full + "/" + full}) << "full on its first frame";
+    EXPECT_EQ(fake.events, std::vector<std::string>{"bossHealth " + full + "/" + full})
+        << "full on its first frame";
     fake.events.clear();
     seedSoThat([] {
         random::range(0, 99);

@@ -218,6 +218,22 @@ TEST_F(MonsterKinds, ADiveCrossesTheHerosPositionToItsMirrorAndClosesAtTheHero) 
     EXPECT_NEAR(f->gameObject().position().y, start.y, 0.05f) << "no bobbing during the dive";
 }
 
+TEST_F(MonsterKinds, ADiveGoesOnThroughAKnockBackButTheBobbingStaysPaused) {
+    test::HeroStandIn* h = hero({2.5f, 0, 0});
+    auto* f = monster<EnemyFly>("EnemyFlyDive", {0, 0, 0});
+    Collider2D* volume = f->boxDamage->getComponent<Collider2D>();
+    framesUntil([&] { return volume->enabled(); });
+    ASSERT_TRUE(volume->enabled());
+    f->TakeDamage(10, 3);                    // knocked back mid-dive: the routine stops
+    h->gameObject().setPosition({30, 0, 0}); // out of reach from now on: no new dive
+    const int n = framesUntil([&] { return !volume->enabled(); }, 120);
+    EXPECT_LT(n, 60) << "the dive still reaches where the hero was and closes its volume";
+    frames(120);
+    const float y = f->gameObject().position().y;
+    frames(30);
+    EXPECT_NEAR(f->gameObject().position().y, y, 1e-4f) << "the bobbing is left paused";
+}
+
 TEST_F(MonsterKinds, AKnockBackOfAFlierEndsWhatItSummonedOrThrewLast) {
     for (const char* kind : {"EnemyFlySummon", "EnemyFlySummon2"}) {
         SCOPED_TRACE(kind);

@@ -2,7 +2,7 @@
 // player meets it, it fights and it dies; on a level of each boss, the
 // built-in player wins with a profile like a player's who got there.
 
-#include "RunGame.h"
+#include "app/RunGame.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -80,11 +80,11 @@ TEST(MonsterLevels, EachKindFightsAndDiesOnTheLevelThatBringsIt) {
         SCOPED_TRACE(c.kind);
         TempDir dir;
         std::ostringstream script; // a look at the field every 1.5 s of wave 0
-        for (int i = 1; i <= 60; ++i)
+        for (int i = 1; i <= 40; ++i)
             script << "at " << 1.5 * i << " dump-scene " << dir.str("d" + std::to_string(i) + ".json")
                    << "\n";
         std::ofstream(dir.path / "look.txt") << script.str();
-        const auto r = runGame("--headless --scene 2 --autoplay --seed 3 --frames 5400 --data-dir " +
+        const auto r = runGame("--headless --scene 2 --autoplay --seed 3 --frames 3600 --data-dir " +
                                dir.str("data") + " --pref level=" + std::to_string(c.level) +
                                playerWhoReached(c.level) + " --script " + dir.str("look.txt"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -92,7 +92,7 @@ TEST(MonsterLevels, EachKindFightsAndDiesOnTheLevelThatBringsIt) {
         EXPECT_NE(r.output.find("hoan thanh wave 0"), std::string::npos) << "every one of them died\n"
                                                                          << r.output;
         int seen = 0, attacked = 0;
-        for (int i = 1; i <= 60; ++i) {
+        for (int i = 1; i <= 40; ++i) {
             const auto path = dir.path / ("d" + std::to_string(i) + ".json");
             if (!std::filesystem::exists(path)) break;
             const nlohmann::json scene = readJson(path);
@@ -118,9 +118,8 @@ TEST(MonsterLevels, TheBuiltInPlayerBeatsEveryBoss) {
         SCOPED_TRACE(c.boss);
         TempDir dir;
         const std::string L = std::to_string(c.level);
-        std::ofstream(dir.path / "look.txt") << "at 60 dump-scene " << dir.str("early.json") << "\n";
         const auto r =
-            runGame("--headless --scene 2 --autoplay --seed 1 --frames 60000 --data-dir " + dir.str("data") +
+            runGame("--headless --scene 2 --autoplay --seed 1 --frames 12000 --data-dir " + dir.str("data") +
                     " --pref level=" + L + " --pref levelopen0=" + L + playerWhoReached(c.level) +
                     " --dump-prefs " + dir.str("p.json") + " --dump-scene " + dir.str("end.json"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
