@@ -27,7 +27,7 @@ std::string usageText() {
            "  --screenshot FILE     at exit, save the last frame as PNG\n"
            "  --dump-scene FILE     at exit, write the live scene as JSON\n"
            "  --dump-prefs FILE     at exit, write every saved key as JSON\n"
-           "  --no-ads              no rewarded video is ever ready\n"
+           "  --no-ads              no rewarded video is ever ready and no advert is shown\n"
            "  --autoplay            a built-in player plays\n"
            "  --validate-content    check all content and exit\n"
            "  --bench               run the stress battle and print frame-time figures\n";

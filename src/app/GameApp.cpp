@@ -20,6 +20,7 @@
 #include "platform/core/SceneDump.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
+#include "platform/host/AdService.h"
 #include "platform/host/DeviceLanguage.h"
 #include "platform/host/Paths.h"
 #include "platform/input/Input.h"
@@ -28,6 +29,7 @@
 #include "platform/render/MessageBox.h"
 #include "platform/render/Renderer.h"
 #include "services/Audio.h"
+#include "services/ads/DesktopAdService.h"
 
 #include <algorithm>
 #include <chrono>
@@ -156,7 +158,15 @@ public:
 
         catalog_.emplace(assetsRoot);
         AssetCatalog::setCurrent(&*catalog_);
+        // The host's adverts: simulated on the desktop, none with --no-ads (the
+        // benchmark's battle shows none either).
+        if (opt_.noAds || opt_.bench)
+            ads_ = std::make_unique<NoAdService>();
+        else
+            ads_ = std::make_unique<DesktopAdService>();
+        AdService::setCurrent(ads_.get());
         const int code = runWorld(script);
+        AdService::setCurrent(nullptr);
         AssetCatalog::setCurrent(nullptr);
         setAudioDevice(nullptr);
         PrefStore::setCurrent(nullptr);
@@ -452,6 +462,7 @@ private:
     std::unique_ptr<VirtualPad> scriptPad_; // after input_: pulled out before the devices close
     std::string scriptPadError_;
     std::optional<AssetCatalog> catalog_;
+    std::unique_ptr<AdService> ads_;
     std::filesystem::path assetsRoot_;
     World* world_ = nullptr;
     bool sceneLoaded_ = false;

@@ -14,6 +14,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiComponents.h"
 #include "services/LanguageController.h"
+#include "services/ads/MobileRewardAd.h"
 #include "services/scenery/SceneryComponents.h"
 
 namespace gb {
@@ -28,6 +29,7 @@ void registerAllComponents() {
     registerControlComponents();
     registerSceneryComponents();
     registerServiceComponents();
+    registerAdComponents();
     registerDataComponents();
     registerBattleComponents();
     registerBattleFxComponents();

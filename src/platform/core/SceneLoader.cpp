@@ -180,6 +180,7 @@ GameObject* SceneLoader::buildTemplate(std::string_view name, GameObject* parent
     if (!root) return nullptr;
     if (parent) ctx.roots.push_back(root);
     if (root->name() == "GameObject") root->setName(std::string(name));
+    root->setTemplateName(std::string(name));
     ctx.resolve(world_);
     return root;
 }
