@@ -6,7 +6,8 @@
 #include "enemies/EnemyComponents.h"
 #include "heroes/HeroComponents.h"
 #include "heroes/controls/ControlComponents.h"
-#include "menus/SceneSwitch.h"
+#include "heroes/home/HomeHeroes.h"
+#include "menus/MenuComponents.h"
 #include "menus/gallery/GalleryComponents.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -34,6 +35,7 @@ void registerAllComponents() {
     registerBattleComponents();
     registerBattleFxComponents();
     registerHeroComponents();
+    registerHomeHeroComponents();
     registerEnemyComponents();
     registerGalleryComponents();
     registerMenuComponents();
