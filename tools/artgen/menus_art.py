@@ -44,8 +44,26 @@ def ad_art():
     save('ui/ads/countdown_ring', 120, 120, '\n'.join(s), note='countdown ring of the rewarded video (seconds drawn on top)')
 
 
+def shop_plates():
+    # The badge plates of a weapon card, drawn over the card and under the badges' icons and labels.
+    s = []
+    for y in (196, 234, 272):
+        s.append(rr(24, y, 192, 32, 16, '#1b1424', None, op=0.7) + rr(25, y + 1, 190, 30, 15, 'none', GOLD_EDGE, 2))
+    save('ui/shop/plates', 240, 320, '\n'.join(s), note='badge plates of a weapon card (rows at y 196, 234, 272), over ui/shop/cell')
+
+
+def up_down_arrows():
+    # Scroll arrows for vertical lists, in the skin of the sideways ones.
+    for name, ang in (('arrow_up', 90), ('arrow_down', -90)):
+        for pressed in (False, True):
+            body = plate(92, 92, 20, FACE if not pressed else mix(FACE, '#1b1424', 0.18), FACE_P, FACE_H, depth=9, pressed=pressed)
+            dy = 7 if pressed else 0
+            arrow = g(glyph('chev_right', 46, 40 + dy, 22), transform=f'rotate({-ang} 46 {40 + dy})')
+            save(f'ui/buttons/{name}' + ('_pressed' if pressed else ''), 92, 92, body + '\n' + arrow, note='icon button')
+
+
 def build():
-    focus_frame(); ad_art()
+    focus_frame(); ad_art(); shop_plates(); up_down_arrows()
 
 
 if __name__ == '__main__':
