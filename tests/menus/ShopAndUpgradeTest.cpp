@@ -32,12 +32,12 @@ TEST_F(Shop, ListsEveryWeaponWithItsFirstLevelBonusesAndLocks) {
     // Needs level 6, the hero is 4: locked, and nothing under the lock can be pressed.
     EXPECT_TRUE(shown(cell(2, "Lock")));
     EXPECT_EQ(text(cell(2, "Lock/Label")), "Unlock at Lv 6");
-    EXPECT_FALSE(pressable(cell(2, "Body/btnBuy")));
+    EXPECT_FALSE(pressable(cell(2, "Body/BuyButton")));
     EXPECT_FALSE(shown(cell(1, "Lock")));
     // Owned: the equip button instead of the price; equipped: the marker.
-    EXPECT_TRUE(shown(cell(1, "Body/btnEquip")));
-    EXPECT_FALSE(shown(cell(1, "Body/btnBuy")));
-    EXPECT_TRUE(shown(cell(0, "Body/btnEquipped")));
+    EXPECT_TRUE(shown(cell(1, "Body/EquipButton")));
+    EXPECT_FALSE(shown(cell(1, "Body/BuyButton")));
+    EXPECT_TRUE(shown(cell(0, "Body/EquippedMark")));
 }
 
 TEST_F(Shop, TheLockSpeaksThePlayersLanguage) {
@@ -56,12 +56,12 @@ TEST_F(Shop, BuyingNeedsTheWholePriceAndDoesNotEquip) {
         SCOPED_TRACE(c.gold);
         open("1", {{"coin", c.gold}, {"levelhero0", 3}});
         openShop();
-        press(cell(1, "Body/btnBuy"));
+        press(cell(1, "Body/BuyButton"));
         EXPECT_EQ(profile::ownsWeapon(*prefs, 0, 1), c.bought);
         EXPECT_EQ(profile::coin(*prefs), c.bought ? 0 : c.gold);
         EXPECT_EQ(text("txtCoin"), std::to_string(profile::coin(*prefs)));
         EXPECT_EQ(lastNotice(), c.bought ? "" : "Not enough gold!");
-        EXPECT_EQ(shown(cell(1, "Body/btnEquip")), c.bought);
+        EXPECT_EQ(shown(cell(1, "Body/EquipButton")), c.bought);
         EXPECT_EQ(profile::equippedWeapon(*prefs, 0), 0);
         prefs = PrefStore::openInMemory();
         PrefStore::setCurrent(prefs.get());
@@ -72,13 +72,13 @@ TEST_F(Shop, BuyingNeedsTheWholePriceAndDoesNotEquip) {
 TEST_F(Shop, EquippingMovesTheMarkerAndDressesTheHomeModel) {
     open("1", {{"selecthero", 1}, {"levelhero1", 6}, {"char1unlockwp2", 1}});
     openShop();
-    press(cell(0, "Body/btnEquipped"));
+    press(cell(0, "Body/EquippedMark"));
     EXPECT_EQ(lastNotice(), "Equipped");
-    press(cell(2, "Body/btnEquip"));
+    press(cell(2, "Body/EquipButton"));
     EXPECT_EQ(profile::equippedWeapon(*prefs, 1), 2);
-    EXPECT_TRUE(shown(cell(2, "Body/btnEquipped")));
-    EXPECT_TRUE(shown(cell(0, "Body/btnEquip")));
-    EXPECT_FALSE(shown(cell(0, "Body/btnEquipped")));
+    EXPECT_TRUE(shown(cell(2, "Body/EquippedMark")));
+    EXPECT_TRUE(shown(cell(0, "Body/EquipButton")));
+    EXPECT_FALSE(shown(cell(0, "Body/EquippedMark")));
     HeroWarrior* model = obj("bgDarkNight").getComponentInChildren<HeroWarrior>();
     EXPECT_EQ(model->ske->skeleton()->attachment("sword"), "sword_2");
 }

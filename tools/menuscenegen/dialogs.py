@@ -43,12 +43,12 @@ weapon_cell = W("WeaponCell", [img("ui/shop/cell")], [
         badge("Attack", "stat_attack", -52),
         badge("Health", "stat_health", -90),
         badge("Extra", "stat_defence", -128),
-        W("btnBuy", [sliced("ui/buttons/btn_gold", 28, hit=True), button()], [
+        W("BuyButton", [sliced("ui/buttons/btn_gold", 28, hit=True), button()], [
             W("Price", [txt("0", 26, align="left")], size=(100, 36), pos=(14, 0)),
             W("Coin", [img("ui/icons/coin")], size=(36, 36), pos=(-44, 0))], size=(176, 60), pos=(0, -170)),
-        W("btnEquip", [sliced("ui/buttons/btn_green", 28, hit=True), button()], [
+        W("EquipButton", [sliced("ui/buttons/btn_green", 28, hit=True), button()], [
             label("Label", "Equip", "Trang bị", 26, effect="shadow")], size=(176, 60), pos=(0, -170), active=False),
-        W("btnEquipped", [img("ui/shop/equipped", hit=True), button()], [
+        W("EquippedMark", [img("ui/shop/equipped", hit=True), button()], [
             W("Label", [txt("", 20, align="left"), tr("Equipped", "Đã trang bị")], size=(110, 30), pos=(22, 2))],
           size=(160, 52), pos=(0, -170), active=False),
     ], **STRETCH),

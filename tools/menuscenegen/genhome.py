@@ -4,6 +4,8 @@ from home import home_canvas, control_home
 from dialogs import shop, upgrade, skill, inventory, weapon_cell
 from levels import level_select, ring
 
+write("templates/WeaponCell.json", weapon_cell)
+write("templates/LevelRing.json", ring)
 scene = {"objects": scene_services() + [
     control_home,
     home_canvas(),
@@ -12,5 +14,3 @@ scene = {"objects": scene_services() + [
     {"template": "LoadingScreen", "name": "Loading", "active": False},
 ]}
 write("scenes/scene1.json", scene)
-write("templates/WeaponCell.json", weapon_cell)
-write("templates/LevelRing.json", ring)

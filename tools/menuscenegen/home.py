@@ -141,6 +141,6 @@ control_home = {"name": CH, "components": [{
     "type": CH, "arrayChain": [{"yStart": CHAIN_START, "yEnd": CHAIN_END, "OBChain": "Chain"}],
     "bgSpartan": "bgSpartan", "bgDarkNight": "bgDarkNight", "ui": "UI", "sliderMusic": "sliderMusic",
     "sliderSound": "sliderSound", "panelExit": "panelExit", "dialogExit": "dialogExit", "txtLV": "txtLV",
-    "txtAtk": "txtAtk", "txtDef": "txtDef", "txtHP": "txtHP", "txtMp": "txtMp", "txtCoin": "txtCoin",
+    "txtAtk": "txtAtk", "txtDef": "txtDef", "txtHP": "txtHP", "txtMp": "txtMp", "txtCoin": "GoldPlate/txtCoin",
     "txtCoin1": "txtCoin1", "txtCoin2": "txtCoin2", "btnSetting": "btnSetting", "btnBack": "btnBack",
     "btnExit": "btnExit", "imgExit": "imgExit", "dialogXemVideo": "dialogXemVideo", "panelSetting": "panelSetting"}]}

@@ -110,7 +110,53 @@ def canvas(name, order, children, comps=None):
     return {"name": name, "components": [{"type": "Canvas", "sortOrder": order}] + (comps or []), "children": children}
 
 
+def check_references(obj, rel):
+    """A field's path finds the first object of its name breadth first: a name it starts with must
+    be one object's only, or the field may reach another one (a list's pattern cell, say)."""
+    counts, refs = {}, set()
+
+    def walk(n):
+        counts[n.get("name")] = counts.get(n.get("name"), 0) + 1
+        for c in n.get("components", []):
+            for k, v in c.items():
+                vals = v if isinstance(v, list) else [v]
+                for e in vals:
+                    if isinstance(e, str) and k not in ("type", "text", "ENG", "VNI"):
+                        refs.add(e.split("/")[0])
+                    if isinstance(e, dict) and isinstance(e.get("target"), str):
+                        refs.add(e["target"].split("/")[0])
+        for ch in n.get("children", []):
+            walk(ch)
+    for o in obj.get("objects", [obj]):
+        walk(o)
+    # Template instances bring their own names: the cell pattern's.
+    for o in obj.get("objects", [obj]):
+        stack = [o]
+        while stack:
+            n = stack.pop()
+            if "template" in n:
+                for name in TEMPLATE_NAMES.get(n["template"], ()):
+                    counts[name] = counts.get(name, 0) + 1
+            stack.extend(n.get("children", []))
+    clashes = sorted(r for r in refs if counts.get(r, 0) > 1)
+    if clashes:
+        raise SystemExit(f"{rel}: names referenced by fields but used more than once: {', '.join(clashes)}")
+
+
+TEMPLATE_NAMES = {}  # template name -> the names inside it, for the check above
+
+
+def names_in(node):
+    out = [node.get("name")]
+    for ch in node.get("children", []):
+        out += names_in(ch)
+    return out
+
+
 def write(rel, obj):
+    if rel.startswith("templates/"):
+        TEMPLATE_NAMES[os.path.splitext(os.path.basename(rel))[0]] = names_in(obj)
+    check_references(obj, rel)
     path = os.path.join(ASSETS, rel)
     with open(path, "w") as fh:
         fh.write(fmt(obj) + "\n")
