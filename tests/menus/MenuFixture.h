@@ -108,7 +108,9 @@ protected:
         });
     }
     ~MenuTest() override {
-        // The scene goes first, while the systems it reaches still exist.
+        // The scene goes first, while the systems it reaches still exist; a load
+        // still pending (the battle after Play) builds nothing.
+        world.setSceneBuilder([](World&, const std::string&) { return true; });
         for (const auto& r : world.roots())
             world.destroy(r.get());
         world.tick();

@@ -56,7 +56,7 @@ void DialogSelectLevel::onDestroy() {
 }
 
 void DialogSelectLevel::start() {
-    startRoutine(hideScreenSoon());
+    hiding_ = startRoutine(hideScreenSoon());
 }
 
 Routine DialogSelectLevel::hideScreenSoon() {
@@ -87,6 +87,8 @@ void DialogSelectLevel::SetBG() {
 }
 
 void DialogSelectLevel::Open() {
+    // Opened within the home screen's first moment: the screen stays.
+    stopRoutine(hiding_);
     if (GameObject* s = screen()) s->setActive(true);
     menu::clickSound();
     if (ControlHome::instance) ControlHome::instance->moveStart(0);

@@ -48,6 +48,7 @@ public:
 
 private:
     Routine hideScreenSoon();
+    RoutineHandle hiding_;
     GameObject* screen() const;
 };
 
