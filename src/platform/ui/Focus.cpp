@@ -164,7 +164,8 @@ void FocusNavigator::move(Direction d) {
             along = p.x, across = p.y;
             break;
         }
-        if (along < 1) continue;
+        // That way means within about sixty degrees of it.
+        if (along < 1 || along < 0.5f * std::fabs(across)) continue;
         // Nearest that way, straight ahead before off to the side.
         const float score = along + 2.5f * std::fabs(across);
         if (score < bestScore) {
