@@ -1,6 +1,9 @@
 # Shared build helpers: warnings, sanitizers, modules and test binaries.
 
-set(GB_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+set(GB_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
+if(GB_WERROR)
+  list(APPEND GB_WARNINGS -Werror)
+endif()
 
 function(gb_target_defaults target)
   target_compile_options(${target} PRIVATE ${GB_WARNINGS})

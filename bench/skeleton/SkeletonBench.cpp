@@ -16,18 +16,24 @@ namespace {
 
 using nlohmann::json;
 
+// A prefix and a number, appended: GCC 12 at -O3 warns falsely on "b" + std::to_string(i).
+std::string named(std::string_view prefix, int n) {
+    std::string text(prefix);
+    return text.append(std::to_string(n));
+}
+
 std::shared_ptr<const gb::SkeletonData> makeRig() {
     json bones = json::array({{{"name", "b0"}}});
     for (int i = 1; i < 16; ++i)
-        bones.push_back({{"name", "b" + std::to_string(i)},
-                         {"parent", "b" + std::to_string((i - 1) / 2)},
+        bones.push_back({{"name", named("b", i)},
+                         {"parent", named("b", (i - 1) / 2)},
                          {"x", 0.3},
                          {"rotation", 10 * i},
                          {"length", 0.3}});
     json slots = json::array(), skin = json::object();
     for (int i = 0; i < 20; ++i) {
-        const std::string name = "s" + std::to_string(i);
-        slots.push_back({{"name", name}, {"bone", "b" + std::to_string(i % 16)}, {"attachment", "a"}});
+        const std::string name = named("s", i);
+        slots.push_back({{"name", name}, {"bone", named("b", i % 16)}, {"attachment", "a"}});
         skin[name]["a"] = {{"sprite", "rig/part" + std::to_string(i)},
                            {"x", 0.15},
                            {"rotation", 5},
@@ -42,7 +48,7 @@ std::shared_ptr<const gb::SkeletonData> makeRig() {
             rotate.push_back({{"time", 0.25 * k}, {"value", (k % 2 ? 15 : -15) + i}, {"curve", "easeInOut"}});
             translate.push_back({{"time", 0.5 * k / 2}, {"x", 0.01 * k}, {"y", 0.02 * (k % 2)}});
         }
-        timelines["b" + std::to_string(i)] = {{"rotate", rotate}, {"translate", translate}};
+        timelines[named("b", i)] = {{"rotate", rotate}, {"translate", translate}};
     }
     const json doc = {{"name", "rig"},
                       {"bones", bones},

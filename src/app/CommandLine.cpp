@@ -11,6 +11,30 @@ template <class T> bool parseNumber(std::string_view s, T& out) {
     return ec == std::errc{} && p == s.data() + s.size();
 }
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
+// nothing past U+10FFFF. Saved strings are written out as JSON text, which must be UTF-8.
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const int length = lead < 0x80                   ? 1
+                           : lead >= 0xc2 && lead < 0xe0 ? 2
+                           : lead >= 0xe0 && lead < 0xf0 ? 3
+                           : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                         : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > s.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7f >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xc0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3f);
+        }
+        const char32_t smallest = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < smallest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string usageText() {
@@ -91,6 +115,10 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             const auto eq = v->find('=');
             if (eq == std::string_view::npos || eq == 0) {
                 error = "--pref takes KEY=VALUE";
+                return std::nullopt;
+            }
+            if (!isUtf8(*v)) {
+                error = "--pref KEY=VALUE must be UTF-8 text";
                 return std::nullopt;
             }
             o.prefs.emplace_back(std::string(v->substr(0, eq)), std::string(v->substr(eq + 1)));

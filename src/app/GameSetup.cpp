@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/SaveNotice.h"
 #include "battle/GameManager.h"
 #include "battle/fx/FxComponents.h"
 #include "data/DataGame.h"
@@ -39,6 +40,7 @@ void registerAllComponents() {
     registerEnemyComponents();
     registerGalleryComponents();
     registerMenuComponents();
+    registerSaveNotice();
 }
 
 bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {

@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/input/PadNames.h"
 
 #include <algorithm>
@@ -15,8 +16,7 @@ namespace {
 
 // A finite number: "nan" and "inf" are not times or places.
 bool toDouble(const std::string& s, double& out) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
+    return parseDouble(s, out) && std::isfinite(out);
 }
 bool toInt(const std::string& s, int& out) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

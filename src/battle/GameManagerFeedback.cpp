@@ -17,7 +17,10 @@ namespace gb {
 void GameManager::spawnNumber(const TemplateRef& t, Vec2 pos, int count) {
     GameObject* o = instantiate(t, {pos, 0}, nullptr);
     if (!o) return;
-    ui::setText(ObjectRef(o->child(0)), "-" + std::to_string(count));
+    // Appended, not prepended: GCC 12 at -O3 takes "-" + std::string for an overlapping copy.
+    std::string text = "-";
+    text += std::to_string(count);
+    ui::setText(ObjectRef(o->child(0)), text);
     o->setParent(&gameObject(), true);
     world().destroy(o, 1);
 }

@@ -23,7 +23,7 @@ void EnemyWalk::fields(Fields& f) {
     f("checkLeft", checkLeft)("checkRight", checkRight)("checkAt", checkAt);
     f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
     f.shown("coroutineAtk", static_cast<int>(coroutineAtk.index));
-    f("speedMove", speedMove)("SpeedAtk", SpeedAtk)("hit", hit);
+    f("speedMove", speedMove)("SpeedAtk", SpeedAtk)("hit", hit)("reachSpread", reachSpread);
 }
 
 void EnemyWalk::firstFrameDone() {

@@ -15,7 +15,9 @@
 #include "platform/tween/Tween.h"
 #include "services/SoundAndMusic.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace gb {
 namespace {
@@ -37,6 +39,10 @@ constexpr float kHealAmount = 10;
 constexpr float kHealEffectSeconds = 2;
 constexpr float kBloodSeconds = 0.1f;
 constexpr float kDeathEffectSeconds = 1;
+
+// Shares of reachSpread, in the order they are handed out: the ends first,
+// then the gaps between.
+constexpr std::array<float, 5> kReachShares = {0, 1, 0.5f, 0.25f, 0.75f};
 
 void setFacing(GameObject& o, float sign) {
     Vec3 s = o.localScale();
@@ -60,6 +66,7 @@ void Monster::start() {
     HP = HPGoc;
     if (healedByOthers()) Listener();
     Target = world().findWithTag("Player");
+    takeReachSlot();
     if (SkeletonAnimation* s = ske.get())
         s->setEventCallback([this](const TrackEntry& e, std::string_view name) { State_Event(e, name); });
     firstFrameDone();
@@ -80,6 +87,29 @@ void Monster::Listener() {
     Observer::EventDispatcherExtension::RegisterListener(*this, Observer::EventID::OnHealing,
                                                          healingCallback());
     listening_ = true;
+}
+
+void Monster::takeReachSlot() {
+    if (reachSpread <= 0) return;
+    std::vector<Monster*> others;
+    world().findObjectsOfType(others);
+    std::array<int, kReachShares.size()> taken{};
+    for (const Monster* m : others)
+        if (m != this && !m->_dead && m->reachSpread > 0) ++taken[static_cast<std::size_t>(m->reachSlot_)];
+    reachSlot_ = static_cast<int>(std::min_element(taken.begin(), taken.end()) - taken.begin());
+}
+
+float Monster::reachTrim() const {
+    return reachSpread * kReachShares[static_cast<std::size_t>(reachSlot_)];
+}
+
+Vec2 Monster::sightEnd(Vec2 start, const GameObject& end) const {
+    const Vec2 e = end.position().xy();
+    const Vec2 d = e - start;
+    const float length = d.length();
+    // A line is never cut to less than half of itself.
+    const float trim = std::min(reachTrim(), length * 0.5f);
+    return length > 0 ? start + d * ((length - trim) / length) : e;
 }
 
 bool Monster::facesLeft() const {
@@ -136,8 +166,8 @@ void Monster::ShootRaycast() {
     const Vec2 start = from->position().xy();
     const GameObject* left = sightAtkLeft.get();
     const GameObject* right = sightAtkRight.get();
-    checkLeft = left && physics->linecast(start, left->position().xy(), playerMask_);
-    checkRight = right && physics->linecast(start, right->position().xy(), playerMask_);
+    checkLeft = left && physics->linecast(start, sightEnd(start, *left), playerMask_);
+    checkRight = right && physics->linecast(start, sightEnd(start, *right), playerMask_);
 }
 
 void Monster::move() {
@@ -209,6 +239,9 @@ void Monster::ReceveidHit(int skil) {
         attackCutShort();
     }
     GameObject& self = gameObject();
+    // A back-off (or an earlier knock-back) still sliding the monster would
+    // fight this one over x and snap it when it ends.
+    if (TweenSystem* tweens = TweenSystem::of(world())) tweens->killHorizontalMovesOf(self);
     const Vec3 p = self.position();
     const GameObject* hero = Target.get();
     const float heroX = hero ? hero->position().x : p.x;

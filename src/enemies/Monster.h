@@ -56,6 +56,10 @@ public:
     ObjectRef sightStart, sightAtkLeft, sightAtkRight;
     RoutineHandle coroutineAtk; // the attack routine started last; never cleared
     int hit = 0;                // the last stagger roll (the archer and flier count hits in it)
+    // Up to this many world units off both sensing lines, a different share
+    // for each monster on the field, so a wave stops at staggered distances
+    // instead of piling onto one point (0: every monster senses as drawn).
+    float reachSpread = 0;
 
     void awake() override;
     void start() override;
@@ -77,6 +81,8 @@ public:
 
     // Facing left (x scale > 0), the way the art is drawn.
     bool facesLeft() const;
+    // World units this monster's sensing lines are short of the drawn ones.
+    float reachTrim() const;
 
 protected:
     // Registers resHP on OnHealing (kinds that are healed by the others).
@@ -110,9 +116,13 @@ protected:
 private:
     void die();
     Observer::Callback healingCallback();
+    // The share of reachSpread least taken by the other monsters on the field.
+    void takeReachSlot();
+    Vec2 sightEnd(Vec2 start, const GameObject& end) const;
 
     std::uint32_t playerMask_ = 0;
     bool listening_ = false;
+    int reachSlot_ = 0;
 };
 
 } // namespace gb

@@ -1,5 +1,6 @@
 #include "heroes/HeroComponents.h"
 
+#include "heroes/CamFollow.h"
 #include "heroes/DarkNight.h"
 #include "heroes/EffectMotion.h"
 #include "heroes/Spartan.h"
@@ -12,6 +13,7 @@ void registerHeroComponents() {
     r.add<Spartan>();
     r.add<DarkNight>();
     r.add<EffectMotion>();
+    r.add<CamFollow>();
 }
 
 } // namespace gb

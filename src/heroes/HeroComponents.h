@@ -1,5 +1,5 @@
 #pragma once
-// Registers the hero components (Spartan, DarkNight, EffectMotion) by name
+// Registers the hero components (Spartan, DarkNight, EffectMotion, CamFollow) by name
 // for templates and scenes. Call once at start-up.
 
 namespace gb {

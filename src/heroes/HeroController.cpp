@@ -148,11 +148,11 @@ void HeroController::Jump() {
     _ground = false;
     startRoutine(delayCheckJump());
     SetAnimation(jumpAnim, false);
-    // The impulse changes the velocity at once here, so the airborne step
-    // (which must see the velocity from before the jump) comes first; on
-    // level ground it changes nothing.
+    // The push lands with the next physics step, so this frame's airborne
+    // step (here and in the frame logic) still sees the velocity from before
+    // the jump: on level ground it changes nothing.
+    if (Rigidbody2D* body = rigi.get()) body->addImpulseAtNextStep({0, highJump});
     airborneGravity(gameTime().deltaTime);
-    if (Rigidbody2D* body = rigi.get()) body->addImpulse({0, highJump});
 }
 
 Routine HeroController::delayCheckJump() {

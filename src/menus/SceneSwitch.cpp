@@ -9,7 +9,7 @@
 namespace gb {
 
 SceneSwitch::SceneSwitch() {
-    onMessage("LoadScene", [this](const MessageArg& arg) {
+    onMessage("LoadScene", [](const MessageArg& arg) {
         std::string scene;
         if (const auto* s = std::get_if<std::string>(&arg)) scene = *s;
         if (const auto* i = std::get_if<int>(&arg)) scene = std::to_string(*i);

@@ -26,9 +26,11 @@ inline RunResult runGame(const std::string& args, bool withAssets = true) {
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() /
         ("gb_run_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
-    std::string cmd = "'" + env("GB_BINARY") + "' " +
-                      (withAssets ? "--assets '" + env("GB_ASSETS") + "' " : "") + args + " > '" +
-                      out.string() + "' 2>&1";
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string for an overlapping copy.
+    std::string cmd = "'";
+    cmd.append(env("GB_BINARY")).append("' ");
+    if (withAssets) cmd.append("--assets '").append(env("GB_ASSETS")).append("' ");
+    cmd.append(args).append(" > '").append(out.string()).append("' 2>&1");
     const int status = std::system(cmd.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

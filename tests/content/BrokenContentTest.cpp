@@ -97,7 +97,7 @@ std::optional<std::string> strayComma(std::string text) {
     const std::string anchor = "\"coinIncrease\": 25,";
     const auto at = text.find(anchor);
     if (at == std::string::npos) return std::nullopt;
-    text.insert(at + anchor.size(), ",");
+    text.insert(at + anchor.size(), 1, ',');
     return text;
 }
 

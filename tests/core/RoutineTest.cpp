@@ -28,6 +28,26 @@ public:
         co_await child();
         log.push_back("parent after child");
     }
+    Routine note(std::string what) {
+        log.push_back(what); // ends without waiting
+        co_return;
+    }
+    Routine waitThenNote(std::string what) {
+        co_await nextFrame();
+        log.push_back(what);
+    }
+    Routine middle() {
+        co_await note("c");
+        co_await waitThenNote("d");
+        co_await note("e");
+    }
+    // A chain three deep: children that end at once and children that wait, one after another.
+    Routine chain() {
+        co_await note("a");
+        co_await waitThenNote("b");
+        co_await middle();
+        log.push_back("f " + std::to_string(gameTime().frameCount));
+    }
     Routine forever() {
         for (;;) {
             ++counter;
@@ -103,6 +123,26 @@ TEST_F(Fixture, ChildRoutineRunsBeforeParentContinues) {
     EXPECT_EQ(rec->log, (std::vector<std::string>{"child start"}));
     frames(10);
     EXPECT_EQ(rec->log, (std::vector<std::string>{"child start", "child end", "parent after child"}));
+}
+
+TEST_F(Fixture, NestedChildrenThatEndAtOnceOrLaterResumeTheirParentsInOrder) {
+    world.tick();
+    rec->startRoutine(rec->chain());
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"a"}));
+    frames(1);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"a", "b", "c"}));
+    frames(1);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"a", "b", "c", "d", "e", "f 3"}));
+    EXPECT_EQ(world.scheduler().activeCount(), 0u);
+
+    // Stopped while three frames deep, the whole chain goes and nothing more runs.
+    rec->log.clear();
+    const RoutineHandle h = rec->startRoutine(rec->chain());
+    frames(1);
+    rec->stopRoutine(h);
+    frames(3);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(world.scheduler().activeCount(), 0u);
 }
 
 TEST_F(Fixture, RoutinesStopWithTheirOwner) {

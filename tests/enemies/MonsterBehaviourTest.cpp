@@ -82,5 +82,43 @@ TEST_F(MonsterBehaviour, BackingOffMovesItOneSpeedAwayWithoutTurning) {
     EXPECT_TRUE(h->hits.empty());
 }
 
+TEST_F(MonsterBehaviour, AWaveStopsAtStaggeredDistancesAndEachStillReachesTheHero) {
+    for (const char* kind : {"EnemyWalk1", "EnemyWalk2"}) {
+        SCOPED_TRACE(kind);
+        test::HeroStandIn* h = hero({0, 0, 0}); // its volume spans x -0.4 to 0.4
+        std::vector<EnemyWalk*> wave;
+        for (float x : {3.f, 4.5f, 6.f, 7.5f, 9.f})
+            wave.push_back(monster(kind, {x, 0, 0}));
+        std::vector<float> stops(wave.size(), 0);
+        framesUntil([&] {
+            bool all = true;
+            for (std::size_t i = 0; i < wave.size(); ++i) {
+                EnemyWalk* m = wave[i];
+                if (stops[i] == 0 && m->checkAt) {
+                    stops[i] = m->gameObject().position().x;
+                    // Where its blow lands when it swings from here.
+                    const GameObject& box = *m->boxDamage.get();
+                    const float half = box.getComponent<BoxCollider2D>()->size.x / 2;
+                    EXPECT_LT(box.position().x - half, 0.4f) << "monster " << i << " reaches the hero";
+                }
+                all = all && stops[i] != 0;
+            }
+            return all;
+        });
+        const float drawnStop = stops[0]; // the first one senses as drawn
+        for (std::size_t i = 0; i < wave.size(); ++i) {
+            ASSERT_NE(stops[i], 0) << "monster " << i << " never reached the hero";
+            EXPECT_LE(stops[i], drawnStop + 1e-3f);
+            EXPECT_GE(stops[i], drawnStop - wave[i]->reachSpread - 0.05f);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GT(std::abs(stops[i] - stops[j]), 0.1f) << "monsters " << j << " and " << i;
+        }
+        for (EnemyWalk* m : wave)
+            world.destroy(&m->gameObject());
+        world.destroy(&h->gameObject());
+        frames(1);
+    }
+}
+
 } // namespace
 } // namespace gb

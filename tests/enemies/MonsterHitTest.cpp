@@ -25,7 +25,7 @@ TEST_F(MonsterHits, CriticalHitsTakeOneAndAHalfRoundedHalfToEven) {
         m->TakeDamage(c.heath, 0);
         EXPECT_FLOAT_EQ(before - m->HP, static_cast<float>(c.damage));
         ASSERT_FALSE(shown("TestNumberCrit").empty());
-        EXPECT_EQ(shown("TestNumberCrit").back(), "-" + std::to_string(c.damage));
+        EXPECT_EQ(shown("TestNumberCrit").back(), std::to_string(-c.damage));
     }
     EXPECT_TRUE(shown("TestNumberHit").empty());
 }
@@ -41,7 +41,7 @@ TEST_F(MonsterHits, PlainHitsAddZeroToFourAndShowWhatTheyTake) {
         const int taken = static_cast<int>(before - m->HP);
         EXPECT_GE(taken, 20);
         EXPECT_LE(taken, 24);
-        EXPECT_EQ(shown("TestNumberHit").back(), "-" + std::to_string(taken));
+        EXPECT_EQ(shown("TestNumberHit").back(), std::to_string(-taken));
         seen.insert(taken);
     }
     EXPECT_EQ(seen.size(), 5u) << "every extra from 0 to 4 comes up";
@@ -160,6 +160,34 @@ TEST_F(MonsterHits, AKnockBackStopsTheAttackAndHoldsCheckAtUntilItEnds) {
     frames(10);
     EXPECT_GT(m->gameObject().position().x, p.x) << "walks to the hero again";
     EXPECT_EQ(anim(*m), "move");
+}
+
+TEST_F(MonsterHits, AKnockBackDuringABackOffEndsTheBackOffSlide) {
+    hero({-1.2f, 0, 0});
+    seedSoThat([] { return random::range(0, 3) == 0; }); // the routine backs off
+    EnemyWalk* m = monster("EnemyWalk1", {0, 0, 0});
+    framesUntil([&] { return m->checkAt; });
+    ASSERT_EQ(anim(*m), "move2");
+    frames(20); // well into the 1 s slide
+    gm->XacSuatSkill12 = kNeverCritical;
+    const float x0 = m->gameObject().position().x;
+    m->TakeDamage(5, 1); // skill 1 always knocks back
+    float last = x0, biggestStep = 0;
+    auto watch = [&] {
+        const float x = m->gameObject().position().x;
+        biggestStep = std::max(biggestStep, std::abs(x - last));
+        last = x;
+    };
+    framesUntil([&] {
+        watch();
+        return !m->checkAt;
+    });
+    EXPECT_NEAR(m->gameObject().position().x, x0 + 0.5f, 1e-4f) << "only the knock-back moved it";
+    for (int i = 0; i < 20; ++i) { // the rest of the slide's second
+        frames(1);
+        watch();
+    }
+    EXPECT_LT(biggestStep, 0.05f) << "no snap once the knock-back has ended";
 }
 
 TEST_F(MonsterHits, HealingRaisesOnlyHurtLivingMonstersByTenPastTheirMaximum) {

@@ -5,6 +5,7 @@
 // fresh profile, a joystick, and the real hero templates and skeletons.
 
 #include "battle/GameManager.h"
+#include "battle/fx/FxComponents.h"
 #include "data/GameContent.h"
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
@@ -46,6 +47,7 @@ protected:
         registerScene2dComponents();
         registerSceneryComponents();
         registerBattleComponents();
+        registerBattleFxComponents();
         registerHeroComponents();
         std::vector<content::ContentProblem> problems;
         setGameContent(content::loadContent(builtAssets(), problems));

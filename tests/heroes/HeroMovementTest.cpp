@@ -41,8 +41,11 @@ TEST_P(HeroMovement, JumpLeavesTheGroundOnceAndIsRefusedInTheAirInAnAttackAndWhe
     EXPECT_FALSE(hero->_ground);
     EXPECT_TRUE(hero->checkJump);
     EXPECT_EQ(anim(), "jump");
-    EXPECT_NEAR(body->velocity().y, 9.f / body->mass, 1e-3f); // the impulse highJump
-    frames(3); // still overlapping the ground at take-off: counted as airborne
+    // The impulse highJump lands with the next physics step.
+    EXPECT_NEAR(body->velocity().y, 0.f, 1e-3f);
+    frames(1);
+    EXPECT_NEAR(body->velocity().y, 9.f / body->mass, 1.f);
+    frames(2); // still overlapping the ground at take-off: counted as airborne
     EXPECT_FALSE(hero->_ground);
     frames(4);
     EXPECT_FALSE(hero->checkJump);
@@ -80,6 +83,75 @@ TEST_P(HeroMovement, JumpLeavesTheGroundOnceAndIsRefusedInTheAirInAnAttackAndWhe
     EXPECT_TRUE(hero->_ground);
     EXPECT_EQ(anim(), "die");
     EXPECT_NEAR(body->velocity().y, 0.f, 0.2f);
+}
+
+// The jump as the rules have it, frame by frame: 60 frames a second, a
+// physics step every 0.02 s of game time before each frame's logic, the
+// press after the frame's steps (where the battle's buttons deliver it), the
+// impulse landing at the next step, gravity times the body's scale in each
+// step and the extra rising or falling pull in each frame's logic. Returns
+// the highest point above the take-off.
+double simulatedJumpApex(long framesBeforePress, const HeroController& h, const Rigidbody2D& body, float g) {
+    constexpr double frame = GameTime::kFrameSeconds;
+    constexpr float step = GameTime::kFixedStep;
+    double accumulator = 0;
+    auto stepsThisFrame = [&] {
+        int n = 0;
+        accumulator += frame;
+        while (accumulator + 1e-9 >= step) {
+            accumulator -= step;
+            ++n;
+        }
+        return n;
+    };
+    for (long i = 0; i <= framesBeforePress; ++i) // up to the frame of the press, standing
+        stepsThisFrame();
+    double v = 0, y = 0, top = 0, pending = h.highJump / body.mass;
+    auto frameLogic = [&] {
+        if (v > 0) v += g * (h.lowJumpMultiplier - 1) * frame;
+        if (v < 0) v += g * (h.fallMultiplier - 1) * frame;
+    };
+    frameLogic(); // the frame of the press: v is still 0
+    while (y >= 0) {
+        for (int n = stepsThisFrame(); n > 0; --n) {
+            v += pending;
+            pending = 0;
+            v += step * g * body.gravityScale;
+            y += step * v;
+        }
+        top = std::max(top, y);
+        frameLogic();
+    }
+    return top;
+}
+
+// Presses "Jump" where the interface delivers presses: after the frame's
+// physics steps, before the frame logic.
+struct PressBeforeFrameLogic : WorldSystem {
+    GameObject* target = nullptr;
+    void beforeUpdate() override {
+        if (target) target->sendMessage("Jump");
+        target = nullptr;
+    }
+};
+
+TEST_P(HeroMovement, JumpPeaksWhereTheRulesPutIt) {
+    auto* press = world.addSystem(std::make_unique<PressBeforeFrameLogic>());
+    spawn(GetParam());
+    const Rigidbody2D& body = *hero->rigi.get();
+    const float y0 = heroObject().position().y;
+    const long before = static_cast<long>(world.time().frameCount);
+    const double expected = simulatedJumpApex(before, *hero, body, physics->gravity().y);
+    press->target = &heroObject();
+    frames(1);
+    ASSERT_TRUE(hero->checkJump);
+    float top = y0;
+    framesUntil([&] {
+        top = std::max(top, heroObject().position().y);
+        return hero->_ground && !hero->checkJump;
+    });
+    EXPECT_NEAR(top - y0, expected, expected * 0.01);
+    EXPECT_GT(expected, 1.9); // well clear of the 1.5-high platforms
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeroes, HeroMovement, ::testing::Values("HeroSpartan", "HeroWarrior"));

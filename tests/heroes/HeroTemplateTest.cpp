@@ -7,6 +7,7 @@
 #include "heroes/DarkNight.h"
 #include "heroes/HeroFixture.h"
 #include "heroes/Spartan.h"
+#include "platform/scene2d/Drawable.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace gb {
@@ -69,6 +70,36 @@ TEST_F(HeroTemplates, SkillEffectsHurtWithTheirSkillAndLoadClean) {
         EXPECT_EQ(fx->layer(), world.layers().index("PlayerAttack"));
         ASSERT_NE(fx->getComponent<BoxDamage>(), nullptr);
         EXPECT_EQ(fx->getComponent<BoxDamage>()->skill, i % 3 + 1);
+    }
+}
+
+TEST_F(HeroTemplates, StrikesThatMustReadOverAKillDrawAboveTheDeathSmoke) {
+    // The highest place any part of a monster's death takes in the draw order.
+    auto place = [](const Drawable& d) { return std::pair{d.sortingLayerIndex(), d.sortingOrder}; };
+    GameObject* death = loader_.instantiate("EffectDie", {0, 0, 0});
+    ASSERT_NE(death, nullptr);
+    std::pair<int, int> smoke{-1, 0};
+    for (const auto& part : death->children()) {
+        std::vector<Drawable*> drawables;
+        part->getComponents(drawables);
+        for (const Drawable* d : drawables)
+            smoke = std::max(smoke, place(*d));
+    }
+    ASSERT_GE(smoke.first, 0);
+
+    const std::pair<const char*, const char*> strikes[] = {{"FxSpartanSkill1", "SpearWave"},
+                                                           {"FxSpartanSkill1", "SpearStreak"},
+                                                           {"FxSpartanSkill3", "SlamRing"},
+                                                           {"FxWarriorSkill3", "SplitRing"}};
+    for (const auto& [fxName, part] : strikes) {
+        SCOPED_TRACE(std::string(fxName) + "/" + part);
+        GameObject* fx = loader_.instantiate(fxName, {0, 0, -1});
+        ASSERT_NE(fx, nullptr);
+        GameObject* o = fx->findChild(part);
+        ASSERT_NE(o, nullptr);
+        const Drawable* d = o->getComponent<Drawable>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_GT(place(*d), smoke);
     }
 }
 

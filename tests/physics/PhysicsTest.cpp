@@ -119,6 +119,13 @@ TEST_F(PhysicsFixture, MovingAnObjectMovesItsBodyAndGravityMovesTheObject) {
     const float vy = rb->velocity().y;
     rb->addImpulse({0, 9});
     EXPECT_NEAR(rb->velocity().y - vy, 4.5f, 1e-3);
+    // One held for the next step leaves the velocity alone until then.
+    frames(1);
+    const float before = rb->velocity().y;
+    rb->addImpulseAtNextStep({0, 9});
+    EXPECT_EQ(rb->velocity().y, before);
+    frames(1);
+    EXPECT_NEAR(rb->velocity().y - before, 4.5f - 10 * 0.02f, 1e-3);
 }
 
 TEST_F(PhysicsFixture, CollisionMatrixKeepsIgnoredLayersApart) {

@@ -16,6 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
+// A prefix and a number, appended: GCC 12 at -O3 warns falsely on "n" + std::to_string(i).
+std::string named(std::string_view prefix, int n) {
+    std::string text(prefix);
+    return text.append(std::to_string(n));
+}
+
 // Runs `body` in a child whose stdout is a pipe back to the parent; returns the child's pid.
 template <class Body> pid_t spawnWriter(int& readEnd, Body body) {
     int fds[2];
@@ -54,6 +60,7 @@ std::unique_ptr<PrefStore> reopen(const fs::path& file) {
     PrefStore::OpenResult r = PrefStore::open(file);
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.movedAsidePath, "") << "a killed writer must not leave a damaged file";
+    EXPECT_EQ(r.strayLogPath, "") << "the killed writer's own log is folded in";
     return std::move(r.store);
 }
 
@@ -65,8 +72,8 @@ TEST(PrefStoreCrash, KilledWriterLosesNoReportedWrite) {
         auto s = PrefStore::open(file).store;
         if (!s) ::_exit(2);
         for (int i = 0; i < 10000000; ++i) {
-            s->setInt("n" + std::to_string(i), i * 3 + 1);
-            s->setString("slot" + std::to_string(i % 50), "v" + std::to_string(i));
+            s->setInt(named("n", i), i * 3 + 1);
+            s->setString(named("slot", i % 50), named("v", i));
             s->setInt("counter", i);
             report(out, i); // every write of round i has returned
         }
@@ -83,12 +90,12 @@ TEST(PrefStoreCrash, KilledWriterLosesNoReportedWrite) {
     EXPECT_GE(s->getInt("counter"), last);
     int missing = 0;
     for (int i = 0; i <= last; ++i)
-        missing += s->getInt("n" + std::to_string(i)) != i * 3 + 1;
+        missing += s->getInt(named("n", i)) != i * 3 + 1;
     EXPECT_EQ(missing, 0) << "of " << last + 1 << " reported rounds";
     for (int slot = 0; slot < 50; ++slot) {
         // The newest reported round that wrote this slot, or a later one.
         const int newest = last - ((last - slot) % 50 + 50) % 50;
-        const std::string v = s->getString("slot" + std::to_string(slot));
+        const std::string v = s->getString(named("slot", slot));
         ASSERT_GT(v.size(), 1u) << slot;
         const int round = std::stoi(v.substr(1));
         EXPECT_GE(round, newest) << slot;
@@ -102,7 +109,7 @@ TEST(PrefStoreCrash, KilledBatchIsAllOrNothing) {
     TempFolder dir;
     const fs::path file = dir / "progress.db";
     constexpr int kPerBatch = 200;
-    auto key = [](int b, int i) { return "b" + std::to_string(b) + "_" + std::to_string(i); };
+    auto key = [](int b, int i) { return named("b", b).append(named("_", i)); };
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int first = round * 100000;
@@ -156,21 +163,21 @@ TEST(PrefStoreCrash, FullDiskKeepsValuesInMemoryAndSavedOnesOnDisk) {
         auto s = PrefStore::open(file).store;
         if (!s) ::_exit(2);
         for (int i = 0; i < 20; ++i)
-            s->setInt("saved" + std::to_string(i), i);
+            s->setInt(named("saved", i), i);
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{256 * 1024, 256 * 1024};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
         int wrong = 0;
         for (int i = 0; i < 100; ++i) {
             const std::string big(8000, static_cast<char>('a' + i % 26));
-            s->setString("big" + std::to_string(i), big);
+            s->setString(named("big", i), big);
             s->setInt("saved0", 1000 + i);
-            wrong += s->getString("big" + std::to_string(i)) != big || s->getInt("saved0") != 1000 + i;
+            wrong += s->getString(named("big", i)) != big || s->getInt("saved0") != 1000 + i;
         }
         {
             PrefStore::Batch batch = s->batch();
             for (int i = 0; i < 10; ++i)
-                s->setString("late" + std::to_string(i), std::string(8000, 'z'));
+                s->setString(named("late", i), std::string(8000, 'z'));
         }
         wrong += s->getString("late9") != std::string(8000, 'z');
         report(out, wrong);
@@ -199,12 +206,12 @@ TEST(PrefStoreCrash, FullDiskKeepsValuesInMemoryAndSavedOnesOnDisk) {
     auto s = reopen(file);
     ASSERT_NE(s, nullptr);
     for (int i = 1; i < 20; ++i)
-        EXPECT_EQ(s->getInt("saved" + std::to_string(i)), i);
+        EXPECT_EQ(s->getInt(named("saved", i)), i);
     const int saved0 = s->getInt("saved0");
     EXPECT_TRUE(saved0 == 0 || (saved0 >= 1000 && saved0 < 1100)) << saved0;
     int late = 0;
     for (int i = 0; i < 10; ++i)
-        late += s->hasKey("late" + std::to_string(i));
+        late += s->hasKey(named("late", i));
     EXPECT_TRUE(late == 0 || late == 10) << late << " of the refused batch's 10 writes are on disk";
 }
 

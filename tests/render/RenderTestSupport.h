@@ -99,7 +99,9 @@ private:
 };
 
 inline std::string describe(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    std::string text = "(";
+    text.append(std::to_string(c.r)).append(", ").append(std::to_string(c.g));
+    return text.append(", ").append(std::to_string(c.b)).append(")");
 }
 
 } // namespace gb::test

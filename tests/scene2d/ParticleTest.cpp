@@ -140,8 +140,9 @@ TEST_F(ParticleTest, LocalParticlesMoveWithTheirObjectAndWorldOnesStayBehind) {
     ParticleSystem* local = system("local", {0, 0.2f});
     local->worldSpace = false;
     int worldHits = 0, localHits = 0;
-    for (auto [ps, hits] : {std::pair{inWorld, &worldHits}, {local, &localHits}}) {
+    for (auto [ps, counter] : {std::pair{inWorld, &worldHits}, {local, &localHits}}) {
         ps->setTrigger(hero);
+        int* hits = counter; // clang 14 cannot capture a structured binding
         ps->setTriggerCallback([hits](std::span<Particle> in) { *hits += static_cast<int>(in.size()); });
         ps->emit(2);
     }

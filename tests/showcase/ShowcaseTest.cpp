@@ -47,6 +47,11 @@ Point canvasPoint(const json& o) {
     return {o.at("pos")[0].get<double>() * 100 + 640, 360 - o.at("pos")[1].get<double>() * 100};
 }
 
+// The gallery's name table, as shipped.
+json galleryNames() {
+    return readJson(std::filesystem::path(std::getenv("GB_ASSETS")) / "content/gallery_names.json");
+}
+
 std::string at(double t, const std::string& command) {
     return "at " + std::to_string(t) + " " + command + "\n";
 }
@@ -166,6 +171,7 @@ TEST_F(Scenes, GalleryTurnsPagesFromKeysAndArrowButtons) {
                         at(1.4, "dump-scene " + file("wrapped.json")) + at(1.5, "quit"));
     auto gallery = [](const json& d) { return need(d, "Gallery").at("fields"); };
 
+    const json names = galleryNames();
     const json p0 = dump("p0.json");
     const int pages = gallery(p0).at("pageCount");
     EXPECT_GT(pages, 10);
@@ -174,10 +180,11 @@ TEST_F(Scenes, GalleryTurnsPagesFromKeysAndArrowButtons) {
     EXPECT_EQ(need(p0, "txtPage").at("text"), "1 / " + std::to_string(pages));
     // The first page: heroes first, each skeleton playing, its names under it.
     const json& cell = need(p0, "Cell0");
-    EXPECT_EQ(need(cell, "SkeletonName").at("text"), "spartan");
+    EXPECT_EQ(need(cell, "SkeletonName").at("text"), "Spartan");
     EXPECT_FALSE(need(cell, "Skeleton").at("anim").is_null());
-    EXPECT_EQ(need(cell, "AnimName").at("text"), need(cell, "Skeleton").at("anim"));
-    EXPECT_EQ(need(need(p0, "Cell1"), "SkeletonName").at("text"), "warrior");
+    EXPECT_EQ(need(cell, "AnimName").at("text"),
+              names.at("animations").at(need(cell, "Skeleton").at("anim").get<std::string>()).at("en"));
+    EXPECT_EQ(need(need(p0, "Cell1"), "SkeletonName").at("text"), "Warrior");
 
     const json p1 = dump("p1.json");
     EXPECT_EQ(gallery(p1).at("page"), 1);
@@ -190,9 +197,32 @@ TEST_F(Scenes, GalleryTurnsPagesFromKeysAndArrowButtons) {
     EXPECT_EQ(gallery(last).at("page"), pages - 1);
     const json& sprite = need(last, "Sprite");
     EXPECT_FALSE(sprite.at("sprite").is_null());
-    EXPECT_EQ(need(last, "SpriteName").at("text"), sprite.at("sprite"));
+    EXPECT_EQ(need(last, "SpriteName").at("text"),
+              names.at("sprites").at(sprite.at("sprite").get<std::string>()).at("en"));
 
     EXPECT_EQ(gallery(dump("wrapped.json")).at("page"), 0);
+}
+
+TEST_F(Scenes, GalleryEscOrItsBackButtonReturnsToTheTitle) {
+    for (const char* leave : {"key escape down", "click btnBack"}) {
+        SCOPED_TRACE(leave);
+        std::string script = at(0.3, leave);
+        if (std::string(leave).rfind("key", 0) == 0) script += at(0.35, "key escape up");
+        play("gallery", script + at(1.5, "dump-scene " + file("out.json")) + at(1.6, "quit"));
+        const json out = dump("out.json");
+        EXPECT_EQ(out.at("scene"), 0);
+        EXPECT_NE(find(out, "btnPlay"), nullptr);
+        EXPECT_EQ(find(out, "Gallery"), nullptr);
+    }
+}
+
+TEST_F(Scenes, GallerySpeaksVietnameseUnderLangVi) {
+    play("gallery", at(0.3, "dump-scene " + file("vi.json")) + at(0.4, "quit"), "--lang vi");
+    const json vi = dump("vi.json");
+    EXPECT_EQ(need(vi, "txtGallery").at("text"), "Phòng tranh");
+    EXPECT_EQ(need(vi, "txtTitle").at("text").get<std::string>().rfind("Nhân vật 1/", 0), 0u);
+    EXPECT_EQ(need(need(vi, "Cell2"), "SkeletonName").at("text"), "Orc cầm chùy");
+    EXPECT_EQ(need(need(vi, "Cell2"), "AnimName").at("text"), "Đứng");
 }
 
 } // namespace

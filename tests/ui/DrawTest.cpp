@@ -191,6 +191,25 @@ TEST_F(UiDraw, OrderGroupsMasksAndLabels) {
     EXPECT_EQ(text->getText(), "Gatebreak");
 }
 
+TEST_F(UiDraw, ABestFitLabelShrinksALongLineIntoItsBox) {
+    test::UiWorld u;
+    // Two 200-wide boxes, the same long line in each; only the upper one fits it.
+    for (const bool fit : {true, false}) {
+        GameObject* o = u.box(nullptr, fit ? "fit" : "plain", {640, fit ? 200.f : 400.f}, {200, 60}, false);
+        auto* t = o->addComponent<Text>();
+        t->fontSize = 36;
+        t->bestFit = fit;
+        t->text = "Tiên phong địa ngục";
+    }
+    u.world.tick();
+    const Picture shot = shoot(u);
+    EXPECT_GT(shot.countDiffering(540, 170, 740, 230, kBlack), 100) << "the fitted line is drawn";
+    EXPECT_EQ(
+        shot.countDiffering(0, 170, 536, 230, kBlack) + shot.countDiffering(744, 170, 1280, 230, kBlack), 0)
+        << "the fitted line stays inside its box";
+    EXPECT_GT(shot.countDiffering(0, 370, 536, 430, kBlack), 0) << "a plain line runs over";
+}
+
 TEST_F(UiDraw, SkeletonGraphicPlaysAndSwapsAttachments) {
     test::writePng(assets_ / "art/ui/red.png", 1, 1, {kRed});
     test::writePng(assets_ / "art/ui/green.png", 1, 1, {kGreen});

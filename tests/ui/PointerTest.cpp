@@ -21,8 +21,8 @@ public:
         for (const char* m : {"Play", "Stop", "Volume"})
             onMessage(m, [this, m](const MessageArg& a) {
                 std::string s = m;
-                if (auto* i = std::get_if<int>(&a)) s += " " + std::to_string(*i);
-                if (auto* f = std::get_if<float>(&a)) s += " " + std::to_string(*f).substr(0, 4);
+                if (auto* i = std::get_if<int>(&a)) s.append(" ").append(std::to_string(*i));
+                if (auto* f = std::get_if<float>(&a)) s.append(" ").append(std::to_string(*f).substr(0, 4));
                 if (auto* t = std::get_if<std::string>(&a)) s += " " + *t;
                 heard.push_back(s);
             });

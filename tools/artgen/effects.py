@@ -18,18 +18,35 @@ def crescent_d(cx, cy, r_out, r_in, a0, a1, off):
 
 
 def skill_effects():
-    # --- Spartan spear thrust wave: a cone of air and light driving to the right
+    # --- Spartan spear thrust wave: a cone of hot light driving to the right.
+    # A deep ember rim keeps it readable on snow and sand, the white-hot core
+    # and tip on the dark maps.
     W, H = 480, 200
-    d = [lin('sw', [(0, '#ffd98a', 0), (0.35, '#ffd98a', 0.55), (1, '#fff4e0', 0.95)], x1=0, y1=0, x2=1, y2=0),
-         rad('tip', [(0, '#ffffff', 1), (0.4, '#ffd23f', 0.7), (1, '#ff8c1a', 0)])]
-    s = [path(f'M10,{H / 2} Q200,{H / 2 - 70} 440,{H / 2 - 14} L470,{H / 2} L440,{H / 2 + 14} Q200,{H / 2 + 70} 10,{H / 2} Z', 'url(#sw)', None, op=0.8)]
+    cy = H / 2
+    d = [lin('sw', [(0, '#ff8c1a', 0), (0.3, '#ff9a1f', 0.75), (0.75, '#ffd23f', 0.95), (1, '#fff4e0', 1)], x1=0, y1=0, x2=1, y2=0),
+         lin('swrim', [(0, '#8a2a0c', 0), (0.35, '#8a2a0c', 0.6), (1, '#5a1606', 0.85)], x1=0, y1=0, x2=1, y2=0),
+         lin('core', [(0, '#ffffff', 0), (0.25, '#fff4e0', 0.9), (1, '#ffffff', 1)], x1=0, y1=0, x2=1, y2=0),
+         rad('tip', [(0, '#ffffff', 1), (0.35, '#fff0a0', 0.95), (0.7, '#ffb52e', 0.6), (1, '#ff8c1a', 0)])]
+    cone = f'M6,{cy} Q200,{cy - 78} 440,{cy - 18} L474,{cy} L440,{cy + 18} Q200,{cy + 78} 6,{cy} Z'
+    inner = f'M40,{cy} Q210,{cy - 52} 440,{cy - 11} L466,{cy} L440,{cy + 11} Q210,{cy + 52} 40,{cy} Z'
+    s = [path(cone, 'none', 'url(#swrim)', 12), path(cone, 'url(#sw)', None), path(inner, '#fff0a0', None, op=0.55)]
+    s.append(path(f'M30,{cy} Q240,{cy - 9} 468,{cy} Q240,{cy + 9} 30,{cy} Z', 'url(#core)', None))
     for k, (x, r) in enumerate([(300, 60), (360, 76), (420, 90)]):
-        s.append(path(arc_d(x - r, H / 2, r, -40, 40), 'none', OUT, 11, op=0.6))
-        s.append(path(arc_d(x - r, H / 2, r, -40, 40), 'none', '#fff4e0', 6, op=0.95 - k * 0.12))
-    for y, L, x0 in [(70, 200, 60), (100, 300, 30), (130, 180, 90), (86, 120, 200), (116, 140, 170)]:
-        s.append(path(f'M{x0},{y} L{x0 + L},{y}', 'none', '#ffffff', 4, op=0.7))
-    s.append(circle(450, H / 2, 46, fill='url(#tip)', stroke=None))
+        s.append(path(arc_d(x - r, cy, r, -40, 40), 'none', OUT, 14, op=0.7))
+        s.append(path(arc_d(x - r, cy, r, -40, 40), 'none', '#ffd23f', 9, op=0.95))
+        s.append(path(arc_d(x - r, cy, r, -36, 36), 'none', '#ffffff', 4, op=0.95 - k * 0.1))
+    for y, L, x0 in [(66, 200, 60), (100, 300, 30), (134, 180, 90), (84, 120, 200), (116, 140, 170)]:
+        s.append(path(f'M{x0},{y} L{x0 + L},{y}', 'none', '#ff9a1f', 7, op=0.55))
+        s.append(path(f'M{x0},{y} L{x0 + L},{y}', 'none', '#ffffff', 3.5, op=0.9))
+    s.append(circle(446, cy, 52, fill='url(#tip)', stroke=None))
+    s.append(circle(452, cy, 14, fill='#ffffff', stroke=None))
     save('effects/spartan_spear_wave', W, H, '\n'.join(s), '\n'.join(d), note='Spartan skill 1; travels right; pivot left-centre')
+
+    # --- Its glow: a soft warm halo drawn under the wave
+    W, H = 560, 240
+    d = [rad('sg', [(0, '#fff0a0', 0.85), (0.45, '#ffb52e', 0.5), (1, '#ff6a1a', 0)])]
+    s = [ellipse(W / 2, H / 2, W / 2 - 4, H / 2 - 4, fill='url(#sg)', stroke=None)]
+    save('effects/spartan_spear_glow', W, H, '\n'.join(s), '\n'.join(d), note='halo under the Spartan skill 1 wave; centre pivot')
 
     # --- Spartan shield bash burst
     S = 360
@@ -224,6 +241,15 @@ def combat_effects():
     d = [rad('sr', [(0, WHITE, 0), (0.75, WHITE, 0), (0.9, WHITE, 0.9), (1, WHITE, 0)])]
     s = [ellipse(200, 60, 196, 56, fill='url(#sr)', stroke=None), ellipse(200, 60, 180, 50, fill='none', stroke=WHITE, sw=6)]
     save('effects/shock_ring', W, H, '\n'.join(s), '\n'.join(d), note='slam shock ring on the ground (white, tint it); centre pivot; scale up and fade')
+    # slam ring in its own colours: an ember rim, a gold band and a white-hot
+    # edge, so it reads on snow and sand as well as on dark ground
+    W, H = 400, 120
+    d = [rad('slr', [(0, '#ffd23f', 0), (0.7, '#ffd23f', 0), (0.88, '#ffd23f', 0.55), (1, '#ff8c1a', 0)])]
+    s = [ellipse(200, 60, 196, 56, fill='url(#slr)', stroke=None),
+         ellipse(200, 60, 182, 50, fill='none', stroke='#7a2408', sw=14, op=0.75),
+         ellipse(200, 60, 182, 50, fill='none', stroke='#ffb52e', sw=9),
+         ellipse(200, 60, 182, 50, fill='none', stroke='#fff8e0', sw=3.5)]
+    save('effects/slam_ring', W, H, '\n'.join(s), '\n'.join(d), note='Spartan skill 3 ground ring in its own colours; centre pivot; scale up and fade')
     # portal inner vortex (second layer over the swirl, white)
     S = 300
     c = S / 2

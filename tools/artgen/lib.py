@@ -1,6 +1,7 @@
 """Small SVG writing helpers shared by the world/interface art generators."""
 import math, os, random
 
+# The art folder of the checkout this tool lives in.
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'art')
 OUT = '#1b1424'      # outline
 INK = '#2a1f3a'      # ink shadow

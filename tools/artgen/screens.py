@@ -131,6 +131,21 @@ def gate_arch(cx, by, w, h, t, c='#8a8494', cd='#5e5868', ch='#b0aabb', cracked=
     return '\n'.join(s)
 
 
+def gate_emblem(cx):
+    """The logo's middle: the cracked gate with its glowing opening and the crossed weapons
+    (uses the gradient 'portal')."""
+    s = [path(f'M{cx - 92},{268} L{cx - 92},{150} A92,92 0 0 1 {cx + 92},{150} L{cx + 92},{268} Z', 'url(#portal)', None)]
+    for k in range(3):
+        s.append(path(arc_d(cx, 190, 30 + k * 22, 200 + k * 40, 340 + k * 40), 'none', '#ffffff', 5 - k, op=0.7))
+    s.append(gate_arch(cx, 270, 250, 250, 34))
+    # crack of light through the keystone
+    s.append(poly([(cx - 8, 14), (cx + 6, 40), (cx - 4, 60), (cx + 10, 92), (cx + 2, 62), (cx + 14, 40)], '#ffffff', None, op=0.95))
+    # crossed spear and sword in front
+    s.append(placed(spear(7, 360), cx, 186, -38))
+    s.append(placed(sword(7, 330), cx, 186, -142))
+    return s
+
+
 def logo():
     W, H = 760, 360
     cx = W / 2
@@ -141,22 +156,27 @@ def logo():
         a = math.radians(-180 + k * 12 + 6)
         p = [(cx, 150), (cx + 260 * math.cos(a - 0.05), 150 + 260 * math.sin(a - 0.05)), (cx + 260 * math.cos(a + 0.05), 150 + 260 * math.sin(a + 0.05))]
         s.append(poly(p, '#fff4e0', None, op=0.35 if k % 2 else 0.18))
-    # the gate with a glowing opening
-    s.append(path(f'M{cx - 92},{268} L{cx - 92},{150} A92,92 0 0 1 {cx + 92},{150} L{cx + 92},{268} Z', 'url(#portal)', None))
-    for k in range(3):
-        s.append(path(arc_d(cx, 190, 30 + k * 22, 200 + k * 40, 340 + k * 40), 'none', '#ffffff', 5 - k, op=0.7))
-    s.append(gate_arch(cx, 270, 250, 250, 34))
-    # crack of light through the keystone
-    s.append(poly([(cx - 8, 14), (cx + 6, 40), (cx - 4, 60), (cx + 10, 92), (cx + 2, 62), (cx + 14, 40)], '#ffffff', None, op=0.95))
-    # crossed spear and sword in front
-    s.append(placed(spear(7, 360), cx, 186, -38))
-    s.append(placed(sword(7, 330), cx, 186, -142))
+    s += gate_emblem(cx)
     # laurels
     s.append(laurel(cx, 176, 172, -1, n=7, a0=45, a1=150, leaf=32))
     s.append(laurel(cx, 176, 172, 1, n=7, a0=45, a1=150, leaf=32))
     # the name ribbon (the title is drawn on it by the game)
     s.append(g(ribbon_big(640, 110), transform=f'translate({cx - 320},{240})'))
     save('ui/screens/logo', W, H + 40, g(s, transform='translate(0,40)'), '\n'.join(d), note='title logo emblem; the game draws the title text on the ribbon (centre about (380, 330))')
+
+
+def app_icon():
+    """The desktop icon: the logo's gate and crossed weapons on a rounded dusk tile."""
+    S = 256
+    cx = 380
+    d = [lin('tile', [(0, '#3d2f52'), (1, '#1b1424')]),
+         rad('burst', [(0, '#ffffff', 1), (0.25, '#fff0a0', 0.9), (0.55, '#ffd23f', 0.45), (1, '#ff8c1a', 0)]),
+         rad('portal', [(0, '#ffffff'), (0.4, '#c8a0ff'), (1, '#4b2d6b')], cx=0.5, cy=0.6, r=0.6)]
+    art = [circle(cx, 150, 150, fill='url(#burst)', stroke=None, op=0.8)] + gate_emblem(cx)
+    s = [rect(6, 6, S - 12, S - 12, rx=44, fill='url(#tile)', stroke=OUT, sw=6),
+         rect(16, 16, S - 32, S - 32, rx=36, fill='none', stroke='#ffd23f', sw=4, op=0.85),
+         g(art, transform=f'translate({S / 2},{S / 2 + 4}) scale(0.6) translate({-cx},{-150})')]
+    save('ui/screens/app_icon', S, S, g(s), '\n'.join(d), note='the desktop icon of the installed game')
 
 
 def ribbon_big(w, h):
@@ -422,7 +442,7 @@ def levelselect_pages():
 
 
 def build():
-    portrait('spartan'); portrait('warrior'); logo(); title_bg(); banners(); loading(); home_bg('spartan'); home_bg('warrior'); levelselect_pages()
+    portrait('spartan'); portrait('warrior'); logo(); app_icon(); title_bg(); banners(); loading(); home_bg('spartan'); home_bg('warrior'); levelselect_pages()
 
 
 if __name__ == '__main__':

@@ -65,29 +65,97 @@ write("TorchEmbers", {"name": "TorchEmbers", "components": [
      "sortingLayer": "Default", "sortingOrder": -2}]})
 
 # Floating numbers: child 0 carries the text; FloatUp moves the whole number.
+# Numbers of one moment stack in lanes, set aside alternately, and drift
+# sideways each by its own amount. One lane step for every kind, enough for a
+# critical next to a plain number.
+LANE_STEP, LANE_SHIFT = 0.66, 0.35
+
+def number_motion(rise, pop, drift, pop_time=0.16):
+    return {"type": "FloatUp", "duration": 1, "rise": rise, "drift": drift, "laneStep": LANE_STEP,
+            "laneShift": LANE_SHIFT, "popScale": pop, "popTime": pop_time, "fadeTime": 0.3}
+
 def number(name, color, outline, size, rise, pop, drift):
-    write(name, {"name": name, "components": [
-        {"type": "FloatUp", "duration": 1, "rise": rise, "drift": drift, "popScale": pop, "popTime": 0.16, "fadeTime": 0.3}],
+    write(name, {"name": name, "components": [number_motion(rise, pop, drift)],
         "children": [{"name": "Text", "components": [
             {"type": "TextRenderer", "text": "-0", "fontSize": size, "color": color, "bold": True, "outline": True,
              "outlineColor": outline, "outlineWidth": 0.045, "sortingLayer": "Effects", "sortingOrder": 20}]}]})
 
 # An enemy hurt by the hero: warm white-gold.
-number("FxHpMain", [255, 236, 150, 255], [27, 20, 36, 255], 0.5, 1.1, 1.5, 0.25)
+number("FxHpMain", [255, 236, 150, 255], [27, 20, 36, 255], 0.54, 1.1, 1.5, 0.25)
 # The hero hurt: red.
-number("FxHpEnemy", [255, 72, 92, 255], [42, 10, 18, 255], 0.46, 1.0, 1.4, 0.2)
+number("FxHpEnemy", [255, 72, 92, 255], [42, 10, 18, 255], 0.5, 1.0, 1.4, 0.2)
 # A critical hit: big, orange-red with a burst behind it.
-crit = {"name": "FxHpCritical", "components": [
-    {"type": "FloatUp", "duration": 1, "rise": 1.35, "drift": 0.1, "popScale": 2.1, "popTime": 0.2, "fadeTime": 0.3}],
+crit = {"name": "FxHpCritical", "components": [number_motion(1.35, 2.1, 0.15, pop_time=0.2)],
     "children": [
         {"name": "Text", "components": [
-            {"type": "TextRenderer", "text": "-0", "fontSize": 0.72, "color": [255, 150, 40, 255], "bold": True, "outline": True,
+            {"type": "TextRenderer", "text": "-0", "fontSize": 0.78, "color": [255, 150, 40, 255], "bold": True, "outline": True,
              "outlineColor": [60, 12, 8, 255], "outlineWidth": 0.06, "sortingLayer": "Effects", "sortingOrder": 21}]},
         {"name": "Burst", "scale": [0.55, 0.55, 1], "components": [
             {"type": "SpriteRenderer", "sprite": "effects/crit_burst", "color": [255, 220, 160, 200], "sortingLayer": "Effects", "sortingOrder": 19},
             {"type": "DeadTime", "deadTime": 0.3}]}]}
 write("FxHpCritical", crit)
 print('fx written')
+
+# The heroes' skill effects. The root carries the hit volume and hides itself
+# (DelayOff); art children grow, fade and travel (EffectMotion). Orders in the
+# Effects layer: death smoke and blood of monsters lie at 0-3, so the strikes
+# that must read over a kill sit at 4-9, under the floating numbers (19-21).
+def skill_root(name, skill, size, offset, time, children, replay=False):
+    comps = [{"type": "BoxCollider2D", "isTrigger": True, "size": size, "offset": offset},
+             {"type": "BoxDamage", "skill": skill}, {"type": "DelayOff", "time": time}]
+    if replay:  # particle bursts play afresh each time the reused effect is shown
+        comps.append({"type": "ReplayOnShow"})
+    write(name, {"name": name, "layer": "PlayerAttack", "components": comps, "children": children})
+
+def art(name, sprite, pivot, order, motion, color=(255, 255, 255, 255), pos=(0, 0, 0), flip=False):
+    sr = {"type": "SpriteRenderer", "sprite": sprite, "pivot": pivot, "color": list(color),
+          "sortingLayer": "Effects", "sortingOrder": order}
+    if flip:
+        sr["flipX"] = True
+    return {"name": name, "pos": list(pos), "components": [sr, dict({"type": "EffectMotion"}, **motion)]}
+
+def motion(duration, scale, alpha=(1, 0), **more):
+    m = {"duration": duration, "scaleFrom": scale[0], "scaleTo": scale[1], "alphaFrom": alpha[0], "alphaTo": alpha[1]}
+    m.update(more)
+    return m
+
+def sparks(name, pos, count, direction, angle, speed, life, size, color, order, gravity=(0, 0), drag=2.0):
+    return {"name": name, "pos": list(pos), "components": [
+        {"type": "ParticleSystem", "duration": 0.6, "maxParticles": count, "startLifetime": life, "startSpeed": speed,
+         "startSize": size, "startColor": list(color), "gravity": list(gravity), "drag": drag, "shape": 2, "radius": 0.15,
+         "angle": angle, "direction": direction, "bursts": [{"time": 0, "count": count}],
+         "texture": "effects/particle_spark", "material": "additive", "colorOverLife": fade(255, 255, 0.0, 0.55, color[:3]),
+         "sizeOverLife": [{"t": 0, "size": 1}, {"t": 1, "size": 0.35}], "sortingLayer": "Effects", "sortingOrder": order}]}
+
+# Spartan 1, the spear thrust: a warm halo, the hot wave with its ember rim,
+# a bright streak and a spray of sparks along the thrust.
+skill_root("FxSpartanSkill1", 1, [4.2, 1.5], [2.4, 0], 0.6, [
+    art("SpearGlow", "effects/spartan_spear_glow", [0.5, 0.5], 5, motion(0.5, (0.5, 1.0), (0.9, 0), travel=1.0), pos=(1.8, 0, 0)),
+    art("SpearWave", "effects/spartan_spear_wave", [0, 0.5], 7, motion(0.6, (0.6, 1.0), travel=1.2)),
+    art("SpearStreak", "effects/slash_streak", [0, 0.5], 8, motion(0.35, (0.7, 1.25), (1, 0)), color=(255, 236, 170, 255)),
+    sparks("SpearSparks", (0.6, 0, 0), 18, 0, 10, [5, 9], [0.25, 0.45], [0.12, 0.22], (255, 236, 150, 255), 9)],
+    replay=True)
+skill_root("FxSpartanSkill2", 2, [2.8, 2.8], [0, 0], 0.7, [
+    art("ShieldBurst", "effects/spartan_shield_burst", [0.5, 0.5], 0, motion(0.7, (0.35, 1.0))),
+    art("BurstRing", "effects/shock_ring", [0.5, 0.5], 1, motion(0.5, (0.3, 1.0)), color=(255, 200, 90, 255), pos=(0, -0.9, 0))])
+# Spartan 3, the leap slam: the dome and a bright double ring above any
+# death smoke, with sparks thrown up from the impact.
+skill_root("FxSpartanSkill3", 3, [5.0, 1.8], [0, 0.9], 0.75, [
+    art("LeapShockwave", "effects/spartan_leap_shockwave", [0.5, 0], 4, motion(0.75, (0.45, 1.0))),
+    art("SlamRing", "effects/slam_ring", [0.5, 0.5], 8, motion(0.55, (0.4, 1.6)), pos=(0, 0.15, 0)),
+    art("SlamRingCore", "effects/shock_ring", [0.5, 0.5], 9, motion(0.4, (0.3, 1.15)), color=(255, 250, 230, 255), pos=(0, 0.15, 0)),
+    sparks("SlamSparks", (0, 0.2, 0), 16, 90, 65, [3, 7], [0.3, 0.55], [0.1, 0.2], (255, 220, 120, 255), 9, gravity=(0, -9))],
+    replay=True)
+skill_root("FxWarriorSkill1", 1, [3.2, 2.8], [0, 0], 0.55, [
+    art("CrescentA", "effects/warrior_crescent_slash", [0.5, 0.5], 0, motion(0.55, (0.5, 0.9))),
+    art("CrescentB", "effects/warrior_crescent_slash", [0.5, 0.5], 1, motion(0.55, (0.5, 0.9)), flip=True)])
+skill_root("FxWarriorSkill2", 2, [3.0, 3.0], [0, 0], 0.6, [
+    art("BladeWhirl", "effects/warrior_blade_whirl", [0.5, 0.5], 0, motion(0.6, (0.6, 0.85), spin=-720))])
+# Warrior 3: its ring too stays above the smoke of what it kills.
+skill_root("FxWarriorSkill3", 3, [4.8, 1.8], [0, 0.9], 0.75, [
+    art("GroundSplit", "effects/warrior_ground_split", [0.5, 0], 4, motion(0.75, (0.5, 0.95))),
+    art("SplitRing", "effects/shock_ring", [0.5, 0.5], 8, motion(0.5, (0.4, 1.4)), color=(110, 200, 255, 255), pos=(0, 0.15, 0))])
+print('skill effects written')
 
 # The notice pop-up: its own canvas above the battle, child 0 the text on a pill.
 write("ThongBao", {"name": "ThongBao", "components": [{"type": "Canvas", "sortOrder": 60}], "children": [

@@ -1,5 +1,6 @@
 #include "battle/fx/FloatUp.h"
 
+#include "battle/fx/NumberLanes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/scene2d/TextRenderer.h"
@@ -9,23 +10,27 @@
 #include <cmath>
 
 namespace gb {
-namespace {
-// Numbers that come out together lean alternately left and right.
-int g_nextSide = 0;
-} // namespace
 
 void FloatUp::fields(Fields& f) {
-    f("duration", duration)("rise", rise)("drift", drift)("popScale",
-                                                          popScale)("popTime", popTime)("fadeTime", fadeTime);
+    f("duration", duration)("rise", rise)("drift", drift)("laneStep", laneStep)("laneShift", laneShift);
+    f("popScale", popScale)("popTime", popTime)("fadeTime", fadeTime);
 }
 
 void FloatUp::start() {
     origin_ = gameObject().position();
     baseScale_ = gameObject().localScale();
-    side_ = (g_nextSide++ % 2 == 0) ? 1.f : -1.f;
-    if (auto* t = gameObject().getComponentInChildren<TextRenderer>()) {
-        text_ = t->refAs(t);
-        alpha_ = t->color.a;
+    const GameTime& t = gameTime();
+    lane_ = numberLanes::claim(world(), t.time, origin_.xy());
+    // Lanes 1, 2, 3, 4... sit right, left, further right, further left.
+    const int pairIndex = (lane_ + 1) / 2; // 0, 1, 1, 2, 2...
+    const auto pair = static_cast<float>(pairIndex);
+    const float side = lane_ % 2 == 1 ? 1.f : -1.f;
+    fanOffset_ = {side * pair * laneShift, static_cast<float>(lane_) * laneStep};
+    const auto cell = [](float v) { return static_cast<std::int64_t>(std::lround(v * 64)); };
+    sideways_ = drift * cosmeticJitter(t.frameCount * 64 + lane_, cell(origin_.x), cell(origin_.y));
+    if (auto* text = gameObject().getComponentInChildren<TextRenderer>()) {
+        text_ = text->refAs(text);
+        alpha_ = text->color.a;
     }
     apply();
 }
@@ -38,7 +43,8 @@ void FloatUp::update() {
 void FloatUp::apply() {
     const float k = duration > 0 ? std::clamp(elapsed_ / duration, 0.f, 1.f) : 1.f;
     const float e = applyEase(Ease::OutCubic, k);
-    gameObject().setPosition({origin_.x + side_ * drift * e, origin_.y + rise * e, origin_.z});
+    gameObject().setPosition(
+        {origin_.x + fanOffset_.x + sideways_ * e, origin_.y + fanOffset_.y + rise * e, origin_.z});
 
     const float pop = popTime > 0 ? std::clamp(elapsed_ / popTime, 0.f, 1.f) : 1.f;
     const float s = popScale + (1 - popScale) * applyEase(Ease::OutBack, pop);

@@ -63,7 +63,8 @@ bool AnimationCycle::play(std::size_t i) {
     const double d = e->animation().duration;
     const double cycles = d > 0 ? std::max(1.0, std::ceil(minSeconds / d - 1e-6)) : 1.0;
     hold_ = d > 0 ? cycles * d : minSeconds;
-    if (GameObject* l = label.get()) l->sendMessage("SetText", labelPrefix + names_[i]);
+    if (GameObject* l = label.get())
+        l->sendMessage("SetText", labelPrefix + (labelText ? labelText(names_[i]) : names_[i]));
     return true;
 }
 

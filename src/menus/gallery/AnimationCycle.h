@@ -4,18 +4,20 @@
 // its canvas skeleton (SkeletonGraphic). Each animation loops until it has
 // run for at least `minSeconds` (whole cycles only), then the next one
 // starts; after the last comes the first again. The label object, if any,
-// hears "SetText" with labelPrefix + the animation's name.
+// hears "SetText" with labelPrefix + the animation's name (or, when set in
+// code, what labelText makes of it).
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace gb {
 
 class Skeleton;
-struct TrackEntry;
+class TrackEntry;
 
 class AnimationCycle : public Component {
     GB_COMPONENT(AnimationCycle)
@@ -25,6 +27,7 @@ public:
     float minSeconds = 1.6f;
     ObjectRef label;
     std::string labelPrefix;
+    std::function<std::string(const std::string&)> labelText;
 
     void fields(Fields& f) override;
     void start() override;

@@ -1,6 +1,7 @@
 #include "menus/gallery/GalleryBuild.h"
 
 #include "menus/gallery/AnimationCycle.h"
+#include "menus/gallery/GalleryNames.h"
 #include "platform/core/Assets.h"
 #include "platform/core/World.h"
 #include "platform/skeleton/AnimationState.h"
@@ -55,7 +56,8 @@ GameObject* cell(GameObject& page, int index, int c, int r, int cols, int rows) 
     return o;
 }
 
-// A label along the bottom of a cell, `lift` canvas pixels above its edge.
+// A label along the bottom of a cell, `lift` canvas pixels above its edge;
+// a long name shrinks to the cell's width.
 GameObject* label(GameObject& parent, std::string name, std::string text, int fontSize, float lift, bool bold,
                   Color32 color) {
     Layout l;
@@ -73,6 +75,7 @@ GameObject* label(GameObject& parent, std::string name, std::string text, int fo
     t->effect = Text::Effect::Outline;
     t->effectColor = kOutline;
     t->effectSize = 2;
+    t->bestFit = true;
     return o;
 }
 
@@ -90,7 +93,7 @@ float fitScale(Vec2 content, Vec2 box, float maxScale) {
     return std::max(0.f, std::min({box.x / content.x, box.y / content.y, maxScale}));
 }
 
-Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, bool animations) {
+Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, Poses poses) {
     if (!data) return {};
     Skeleton sk(data);
     std::vector<SkeletonQuad> quads;
@@ -109,8 +112,12 @@ Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, bool animati
     sk.setToSetupPose();
     take();
     constexpr int kSamples = 8;
-    if (animations)
-        for (const AnimationData& a : data->animations())
+    const auto wanted = [poses](const AnimationData& a) {
+        return poses == Poses::All ||
+               (poses == Poses::AtRest && (a.name.rfind("stand", 0) == 0 || a.name.rfind("move", 0) == 0));
+    };
+    for (const AnimationData& a : data->animations())
+        if (wanted(a))
             for (int i = 0; i <= kSamples; ++i) {
                 sk.resetPose();
                 applyAnimation(a, a.duration * static_cast<float>(i) / kSamples, sk);
@@ -120,7 +127,8 @@ Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, bool animati
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-GameObject* buildSkeletonPage(GameObject& area, const std::vector<std::string>& skeletons, int perPage) {
+GameObject* buildSkeletonPage(GameObject& area, const std::vector<std::string>& skeletons, int perPage,
+                              std::shared_ptr<const GalleryNames> names) {
     World& world = area.world();
     world.beginBatch();
     GameObject* page = newPage(area, "Page");
@@ -136,33 +144,37 @@ GameObject* buildSkeletonPage(GameObject& area, const std::vector<std::string>& 
         GameObject* c = cell(*page, static_cast<int>(i), static_cast<int>(i) % cols, 0, cols, 1);
         c->addComponent<RectMask>(); // swings and lunges stay inside their own well
         GameObject* anim = label(*c, "AnimName", "", 18, 14, false, kGold);
-        label(*c, "SkeletonName", name, 22, 44, true, kParchment);
+        label(*c, "SkeletonName", names->character(name), 22, 44, true, kParchment);
 
-        // Sized by the standing pose, feet on the cell's floor; the highest
-        // jump may reach a little past the stage.
+        // Sized and centred by its standing and moving loops (weapons
+        // included), feet on the cell's floor; the highest jump may reach a
+        // little past the stage and a lunge past the sides, which the
+        // cell's mask cuts.
         const auto data = loadUiSkeleton(name);
-        const Rect standing = skeletonReach(data, false);
-        const Rect reach = skeletonReach(data, true);
-        const float top = std::max(standing.y + standing.h, reach.y + reach.h);
-        float s = fitScale({standing.w * kPpu, standing.h * kPpu}, stage * 0.85f, 1.5f);
+        const Rect rest = skeletonReach(data, Poses::AtRest);
+        const Rect reach = skeletonReach(data, Poses::All);
+        const float top = std::max(rest.y + rest.h, reach.y + reach.h);
+        float s = fitScale({rest.w * kPpu, rest.h * kPpu}, stage * 0.9f, 1.5f);
         if (top > 0) s = std::min(s, stage.y * 1.1f / (top * kPpu));
         Layout l;
         l.anchorMin = l.anchorMax = {0.5f, 0};
         l.size = {};
-        l.pos = {-s * (standing.x + standing.w / 2) * kPpu, kFloor};
+        l.pos = {-s * (rest.x + rest.w / 2) * kPpu, kFloor};
         GameObject* body = widget(*c, "Skeleton", l);
         body->setLocalScale({s, s, 1});
         auto* g = body->addComponent<SkeletonGraphic>();
         g->skeletonName = name;
         auto* cycle = body->addComponent<AnimationCycle>();
         cycle->label = ObjectRef(anim);
+        // The cells may outlive this call; they keep the table alive.
+        cycle->labelText = [names](const std::string& a) { return names->animation(a); };
     }
     world.endBatch();
     return page;
 }
 
-GameObject* buildSpritePage(GameObject& area, const std::vector<std::string>& sprites, int columns,
-                            int rows) {
+GameObject* buildSpritePage(GameObject& area, const std::vector<std::string>& sprites, int columns, int rows,
+                            const GalleryNames& names) {
     World& world = area.world();
     world.beginBatch();
     GameObject* page = newPage(area, "Page");
@@ -176,7 +188,7 @@ GameObject* buildSpritePage(GameObject& area, const std::vector<std::string>& sp
     for (std::size_t i = 0; i < sprites.size() && i < static_cast<std::size_t>(cols * rws); ++i) {
         const int k = static_cast<int>(i);
         GameObject* c = cell(*page, k, k % cols, k / cols, cols, rws);
-        label(*c, "SpriteName", sprites[i], 13, 8, false, kParchment);
+        label(*c, "SpriteName", names.sprite(sprites[i]), 15, 8, false, kParchment);
         Vec2 px{64, 64};
         if (AssetCatalog::hasCurrent())
             if (auto sz = pngPixelSize(AssetCatalog::current().spritePath(sprites[i]))) px = *sz;

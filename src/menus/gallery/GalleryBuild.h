@@ -14,15 +14,22 @@ namespace gb {
 
 class GameObject;
 class SkeletonData;
+class GalleryNames;
 
-// Builds the page as a new child of `area` (a widget) and returns it.
-GameObject* buildSkeletonPage(GameObject& area, const std::vector<std::string>& skeletons, int perPage);
-GameObject* buildSpritePage(GameObject& area, const std::vector<std::string>& sprites, int columns, int rows);
+// Builds the page as a new child of `area` (a widget) and returns it, with
+// every label taken from `names`.
+GameObject* buildSkeletonPage(GameObject& area, const std::vector<std::string>& skeletons, int perPage,
+                              std::shared_ptr<const GalleryNames> names);
+GameObject* buildSpritePage(GameObject& area, const std::vector<std::string>& sprites, int columns, int rows,
+                            const GalleryNames& names);
+
+// Which animations a reach takes in, besides the setup pose.
+enum class Poses { Setup, AtRest, All }; // AtRest: the standing and moving loops
 
 // Where a skeleton's art reaches, in its own units (root at the origin, y
-// up): its setup pose, and with `animations` a few poses of every animation
-// too. x, y is the lower left corner; empty for a skeleton that draws nothing.
-Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, bool animations);
+// up), over a few poses of the chosen animations. x, y is the lower left
+// corner; empty for a skeleton that draws nothing.
+Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, Poses poses);
 
 // The scale that fits `content` inside `box` keeping its shape, at most `maxScale`.
 float fitScale(Vec2 content, Vec2 box, float maxScale);

@@ -55,21 +55,27 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
     }
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& pr = h.promise();
-    if (pr.continuation) {
-        if (pr.slot) pr.slot->top = pr.continuation;
-        return pr.continuation;
-    }
-    return std::noop_coroutine();
+    Handle parent = pr.continuation;
+    if (!parent) return;
+    if (pr.slot) pr.slot->top = parent;
+    // A child that ends before its first wait hands back to the parent's co_await, which goes on
+    // by itself; one that ends later wakes the parent here. The parent destroys this frame, so
+    // nothing of it is touched after the call.
+    if (!pr.runByParent) parent.resume();
 }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     RoutineSlot* slot = parent.promise().slot;
     child.promise().slot = slot;
     child.promise().continuation = parent;
     if (slot) slot->top = child;
-    return child;
+    child.promise().runByParent = true;
+    child.resume();
+    if (child.done()) return false;
+    child.promise().runByParent = false;
+    return true;
 }
 
 void Routine::ChildAwaiter::await_resume() noexcept {

@@ -13,7 +13,8 @@
 // co_await of another Routine (runs it to its end first). A routine belongs to
 // the component that starts it and stops with it.
 
-#include <coroutine>
+#include "platform/core/Coroutine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -28,27 +29,32 @@ enum class WaitKind : std::uint8_t { None, GameTime, RealTime, NextFrame };
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
+    // A finished child resumes its parent, and a parent runs a new child, by plain calls rather
+    // than by handing the next frame back to the caller: that hand-over needs tail calls, which
+    // not every target has (WebAssembly without its tail-call extension).
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
     };
 
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        // Runs the child up to its first wait; false (the parent goes on) when it ended there.
+        bool await_suspend(Handle parent) noexcept;
         void await_resume() noexcept;
     };
 
     struct promise_type {
         RoutineSlot* slot = nullptr;
         Handle continuation{};
+        bool runByParent = false; // inside the parent's co_await, before the child's first wait
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }

@@ -96,6 +96,9 @@ void Rigidbody2D::setVelocity(Vec2 v) {
 void Rigidbody2D::addImpulse(Vec2 impulse) {
     if (body_) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
+void Rigidbody2D::addImpulseAtNextStep(Vec2 impulse) {
+    if (body_) pendingImpulse_ += impulse;
+}
 void Rigidbody2D::addForce(Vec2 force) {
     if (body_) body_->ApplyForceToCenter(toB2(force), true);
 }
@@ -265,6 +268,7 @@ void PhysicsSystem::removeBody(Rigidbody2D& rb) {
         if (c->fixture_ && c->fixture_->GetBody() == rb.body_) c->fixture_ = nullptr;
     impl_->b2.DestroyBody(rb.body_);
     rb.body_ = nullptr;
+    rb.pendingImpulse_ = {}; // a body made again starts at rest
     auto& v = impl_->bodies;
     v.erase(std::remove(v.begin(), v.end(), &rb), v.end());
 }
@@ -464,7 +468,12 @@ void PhysicsSystem::fixedStep(float dt) {
         if (c->fixture_->IsSensor() != c->isTrigger) c->fixture_->SetSensor(c->isTrigger);
     }
 
-    // 3. Step.
+    // 3. Impulses held for this step, with the masses settled; then the step.
+    for (Rigidbody2D* rb : m.bodies)
+        if (rb->body_ && (rb->pendingImpulse_.x != 0 || rb->pendingImpulse_.y != 0)) {
+            rb->body_->ApplyLinearImpulseToCenter(toB2(rb->pendingImpulse_), true);
+            rb->pendingImpulse_ = {};
+        }
     m.b2.Step(dt, 8, 3);
 
     // 4. Dynamic bodies move their objects.

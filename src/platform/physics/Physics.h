@@ -43,6 +43,9 @@ public:
     void setVelocity(Vec2 v);
     // Impulse: an instant change of velocity of impulse / mass.
     void addImpulse(Vec2 impulse);
+    // The same change of velocity, made at the start of the next physics
+    // step; until then velocity() still reads the velocity from before.
+    void addImpulseAtNextStep(Vec2 impulse);
     // A force applied during the next physics step only.
     void addForce(Vec2 force);
     void wakeUp();
@@ -52,6 +55,7 @@ public:
 private:
     friend class PhysicsSystem;
     b2Body* body_ = nullptr;
+    Vec2 pendingImpulse_{};
     Vec2 lastPos_{};
     float lastAngle_ = 0;
 };

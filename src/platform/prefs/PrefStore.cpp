@@ -60,6 +60,7 @@ void PrefStore::setString(std::string_view key, std::string_view value) {
 }
 
 void PrefStore::write(std::string_view key, const Value& value) {
+    ++changes_;
     // Memory first: the value holds for the rest of the run even when the file refuses it.
     auto it = values_.find(key);
     if (it != values_.end()) {
@@ -68,8 +69,14 @@ void PrefStore::write(std::string_view key, const Value& value) {
         values_.emplace(std::string(key), value);
     }
     if (!db_) return; // a store in memory only
+    if (batchDepth_ > 0) return writeRow(key, value);
+    // A value on its own is a transaction of its own, which draws the file's next token too.
+    Batch single(*this);
+    writeRow(key, value);
+}
 
-    if (batchDepth_ > 0 && batchFailed_) {
+void PrefStore::writeRow(std::string_view key, const Value& value) {
+    if (batchFailed_) {
         // The batch's transaction is lost: writing the rest on its own would break its
         // all-or-nothing promise.
         ++failedWrites_;
@@ -86,12 +93,9 @@ void PrefStore::write(std::string_view key, const Value& value) {
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
-    if (rc == SQLITE_DONE) {
-        if (batchDepth_ == 0) failureShown_ = false;
-        return;
-    }
+    if (rc == SQLITE_DONE) return;
     ++failedWrites_;
-    if (batchDepth_ > 0) batchFailed_ = true;
+    batchFailed_ = true;
     reportFailure(sqlite3_errstr(rc));
 }
 
@@ -124,8 +128,13 @@ PrefStore::Batch PrefStore::batch() {
 void PrefStore::beginBatch() {
     if (batchDepth_++ > 0 || !db_) return;
     batchFailed_ = false;
-    const int rc = sqlite3_step(begin_.get());
+    int rc = sqlite3_step(begin_.get());
     sqlite3_reset(begin_.get());
+    if (rc == SQLITE_DONE) {
+        // Every transaction draws a new token for the file (see LogOwnership.h).
+        rc = sqlite3_step(newToken_.get());
+        sqlite3_reset(newToken_.get());
+    }
     if (rc != SQLITE_DONE) {
         batchFailed_ = true;
         reportFailure(sqlite3_errstr(rc));

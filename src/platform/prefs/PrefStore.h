@@ -4,10 +4,13 @@
 // string, kept in one SQLite file in write-ahead-log mode.
 //
 // Reads come from an in-memory copy loaded when the store opens. Every write goes to the file at
-// once (autocommitted, or as part of the enclosing Batch), so a crash or a kill never loses a value
-// that a write call has returned from. A damaged file is moved aside, never deleted, and a fresh
-// empty store opens in its place.
+// once (in a transaction of its own, or as part of the enclosing Batch), so a crash or a kill never
+// loses a value that a write call has returned from. A damaged file is moved aside, never deleted,
+// and a fresh empty store opens in its place. A log beside the file that was not written for it
+// (copied in from another save) is moved aside before SQLite can apply it, and the file opens as
+// it was.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,11 +37,14 @@ public:
         std::unique_ptr<PrefStore> store; // null when error is set
         std::string error;                // one line for the player; empty on success
         std::string movedAsidePath;       // set when a damaged file was moved aside
+        std::string strayLogPath;         // set when a log that was not the file's was moved aside
     };
 
     // Opens (or creates) the store at dbFile, creating its folder. A damaged file is renamed to
     // "<name>.damaged-<UTC time>" with its -wal/-shm files, one line goes to stderr, and an empty
-    // store opens. A folder or file that cannot be written gives `error`.
+    // store opens. A -wal (or -journal) that was not written for the file goes the same way on
+    // its own, with one line, and the file opens unchanged. A folder or file that cannot be
+    // written gives `error`.
     static OpenResult open(const std::filesystem::path& dbFile);
     // A store that lives only in memory, for tools and tests that need no file.
     static std::unique_ptr<PrefStore> openInMemory();
@@ -79,6 +85,9 @@ public:
     std::size_t size() const { return values_.size(); }
     // Writes that did not reach the file since the store opened.
     int failedWrites() const { return failedWrites_; }
+    // Writes made since the store opened, whether or not the file took them: a caller that keeps
+    // the file elsewhere as well (the browser's storage) copies it when this has moved.
+    std::uint64_t changes() const { return changes_; }
 
     // The store the game reads through; the app sets it at start, tests set their own. Before
     // anything is set, a store in memory stands in (and says so once on stderr).
@@ -104,16 +113,18 @@ private:
     void write(std::string_view key, const Value& value);
     void beginBatch();
     void endBatch();
+    void writeRow(std::string_view key, const Value& value);
     void reportFailure(std::string_view what);
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path path_;
     Db db_;
-    Stmt upsert_, begin_, commit_, rollback_;
+    Stmt upsert_, begin_, commit_, rollback_, newToken_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;  // a write of the open batch failed: the rest stays in memory
     bool failureShown_ = false; // one line per run of failures, not one per write
     int failedWrites_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace gb

@@ -1,6 +1,8 @@
-// Opening the saved-progress file: checking that it is sound and ours, moving a damaged one aside,
-// creating the table in a new one and loading every value into memory.
+// Opening the saved-progress file: checking that it is sound and ours and that any log beside it
+// was written for it, moving a damaged file or a stray log aside, creating the tables in a new
+// file and loading every value into memory.
 
+#include "platform/prefs/LogOwnership.h"
 #include "platform/prefs/PrefStore.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sqlite3.h>
 #include <system_error>
+#include <vector>
 
 namespace gb {
 
@@ -18,13 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Marks the file as this game's saved progress ("GBpr") and gives the layout's version.
+// Marks the file as this game's saved progress ("GBpr") and gives the layout's version: 1 is the
+// table of values alone, 2 adds the token that a log beside the file is checked against.
 constexpr int kApplicationId = 0x47427072;
-constexpr int kLayoutVersion = 1;
+constexpr int kLayoutVersion = 2;
 constexpr const char* kTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL CHECK("
     "(typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR "
     "typeof(value) = 'text')) STRICT, WITHOUT ROWID";
+// One row: the file's token and the one before it (see LogOwnership.h).
+constexpr const char* kMetaSql =
+    "CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK(id = 1), token BLOB NOT NULL CHECK(length(token) = 16), "
+    "previous BLOB NOT NULL CHECK(length(previous) = 16)) STRICT";
 constexpr std::array<const char*, 3> kSideFiles = {"-wal", "-shm", "-journal"};
 
 enum class Outcome { ok, damaged, failed };
@@ -68,8 +76,8 @@ Check exec(sqlite3* db, const char* sql) {
     return rc == SQLITE_OK ? Check{} : sqliteError(db, rc);
 }
 
-// The file is sound, and is either empty or holds our table in our layout.
-Check checkContent(sqlite3* db, bool& isEmpty) {
+// The file is sound, and is either empty (layout 0) or holds our tables in one of our layouts.
+Check checkContent(sqlite3* db, int& layout) {
     std::string text;
     if (Check c = queryText(db, "PRAGMA quick_check(1)", text); c.outcome != Outcome::ok) return c;
     if (text != "ok") {
@@ -78,17 +86,21 @@ Check checkContent(sqlite3* db, bool& isEmpty) {
     }
     if (Check c = queryText(db, "SELECT count(*) FROM sqlite_schema", text); c.outcome != Outcome::ok)
         return c;
-    isEmpty = text == "0";
-    if (isEmpty) return {};
+    layout = 0;
+    if (text == "0") return {};
     if (Check c = queryText(db, "PRAGMA application_id", text); c.outcome != Outcome::ok) return c;
     if (text != std::to_string(kApplicationId)) return {Outcome::damaged, "it is not a Gatebreak save file"};
     if (Check c = queryText(db, "PRAGMA user_version", text); c.outcome != Outcome::ok) return c;
-    if (text != std::to_string(kLayoutVersion)) return {Outcome::damaged, "unknown save layout " + text};
-    if (Check c =
-            queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", text);
+    if (text != "1" && text != std::to_string(kLayoutVersion))
+        return {Outcome::damaged, "unknown save layout " + text};
+    layout = std::stoi(text);
+    // Our tables and nothing else: a trigger or view in a save file would run with our writes.
+    if (Check c = queryText(
+            db, "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_schema ORDER BY name)", text);
         c.outcome != Outcome::ok)
         return c;
-    if (text != kTableSql) return {Outcome::damaged, "its table has an unknown layout"};
+    if (text != (layout == 1 ? std::string(kTableSql) : std::string(kMetaSql) + ";" + kTableSql))
+        return {Outcome::damaged, "its tables have an unknown layout"};
     return {};
 }
 
@@ -110,10 +122,19 @@ Check checkHeader(const fs::path& dbFile) {
     return {};
 }
 
-Check createTable(sqlite3* db) {
-    const std::string sql = std::string("BEGIN IMMEDIATE; ") + kTableSql +
-                            "; PRAGMA application_id = " + std::to_string(kApplicationId) +
-                            "; PRAGMA user_version = " + std::to_string(kLayoutVersion) + "; COMMIT;";
+// Brings an empty file, or one of layout 1, to the current layout in one transaction.
+Check writeLayout(sqlite3* db, int from) {
+    std::string sql = "BEGIN IMMEDIATE; ";
+    if (from == 0)
+        sql.append(kTableSql)
+            .append("; PRAGMA application_id = ")
+            .append(std::to_string(kApplicationId))
+            .append("; ");
+    sql.append(kMetaSql)
+        .append("; INSERT INTO meta(id, token, previous) VALUES(1, randomblob(16), randomblob(16)); "
+                "PRAGMA user_version = ")
+        .append(std::to_string(kLayoutVersion))
+        .append("; COMMIT;");
     Check c = exec(db, sql.c_str());
     if (c.outcome != Outcome::ok && !sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
     return c;
@@ -137,9 +158,10 @@ bool taken(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
 }
 
-// Renames the file and its side files to a name that nothing holds yet. Returns the new name of
-// the main file, or empty with `error` set.
-std::string moveAside(const fs::path& dbFile, std::string& error) {
+// Renames the file ("") and side files named by their suffixes to a name that neither the file
+// nor any side file holds yet. Returns the new name of the file (which holds nothing when the file
+// itself stayed), or empty with `error` set.
+std::string moveAside(const fs::path& dbFile, const std::vector<std::string>& which, std::string& error) {
     const std::string stem = dbFile.string() + ".damaged-" + utcStamp();
     std::string target;
     for (int n = 0; n < 10000 && target.empty(); ++n) {
@@ -153,23 +175,55 @@ std::string moveAside(const fs::path& dbFile, std::string& error) {
         error = "no free name beside it";
         return {};
     }
-    std::error_code ec;
-    fs::rename(dbFile, target, ec);
-    if (ec) {
-        error = ec.message();
-        return {};
-    }
-    // A side file left behind would be read into the fresh store, so each must move too.
-    for (const char* side : kSideFiles) {
-        const fs::path from = dbFile.string() + side;
+    for (const std::string& suffix : which) {
+        const fs::path from = dbFile.string() + suffix;
         if (!taken(from)) continue;
-        fs::rename(from, target + side, ec);
+        std::error_code ec;
+        fs::rename(from, target + suffix, ec);
         if (ec) {
             error = "could not move " + from.string() + ": " + ec.message();
             return {};
         }
     }
     return target;
+}
+
+// Present and holding something (an empty log or journal is one SQLite applies nothing from).
+bool holdsBytes(const fs::path& p) {
+    std::error_code ec;
+    if (!taken(p)) return false;
+    return !fs::is_regular_file(p, ec) || fs::file_size(p, ec) != 0;
+}
+
+struct StrayLog {
+    std::vector<std::string> suffixes; // the side files that go aside together
+    std::string reason;                // a sentence naming the file
+};
+
+// The journal or log beside the file that SQLite would apply to it on open, though it was not
+// written for it.
+std::vector<StrayLog> strayLogs(const fs::path& dbFile) {
+    std::vector<StrayLog> strays;
+    if (holdsBytes(dbFile.string() + "-journal")) {
+        // The store keeps a write-ahead log; SQLite would roll such a journal's pages back in.
+        strays.push_back(
+            {{"-journal"}, "a rollback journal lay beside the saved progress at " + dbFile.string()});
+    }
+    const fs::path log = dbFile.string() + "-wal";
+    if (!holdsBytes(log)) return strays;
+    if (!holdsBytes(dbFile)) {
+        strays.push_back({{"-wal", "-shm"},
+                          "a write-ahead log lay at " + log.string() + " with no saved progress beside it"});
+        return strays;
+    }
+    const std::optional<prefs::Token> token = prefs::tokenInFile(dbFile);
+    // No token: a file from before tokens, or one that the checks after opening judge.
+    if (token && !prefs::logNamesToken(log, *token)) {
+        strays.push_back({{"-wal", "-shm"},
+                          "the write-ahead log beside the saved progress at " + dbFile.string() +
+                              " was written for another save"});
+    }
+    return strays;
 }
 
 } // namespace
@@ -208,15 +262,24 @@ PrefStore::Opened PrefStore::openFile(const fs::path& dbFile) {
     if (sqlite3_db_readonly(db, "main") == 1) return fail({Outcome::failed, "the file is read-only"});
     sqlite3_busy_timeout(db, 2000);
 
-    bool isEmpty = false;
-    if (Check c = checkContent(db, isEmpty); c.outcome != Outcome::ok) return fail(std::move(c));
+    int layout = 0;
+    if (Check c = checkContent(db, layout); c.outcome != Outcome::ok) return fail(std::move(c));
 
     std::string mode;
+#ifdef __EMSCRIPTEN__
+    // In the browser the folder is copied to IndexedDB between frames, file by file, from a scan
+    // made earlier: one file that holds every committed write at each frame's end keeps that copy
+    // whole, where a log beside it could be copied from a different moment than the file.
+    if (Check c = queryText(db, "PRAGMA journal_mode = DELETE", mode); c.outcome != Outcome::ok)
+        return fail(c);
+    if (mode != "delete") return fail({Outcome::failed, "cannot keep a rollback journal beside it"});
+#else
     if (Check c = queryText(db, "PRAGMA journal_mode = WAL", mode); c.outcome != Outcome::ok) return fail(c);
     if (mode != "wal") return fail({Outcome::failed, "cannot keep a write-ahead log beside it"});
+#endif
     if (Check c = exec(db, "PRAGMA synchronous = NORMAL"); c.outcome != Outcome::ok) return fail(c);
-    if (isEmpty) {
-        if (Check c = createTable(db); c.outcome != Outcome::ok) return fail(c);
+    if (layout != kLayoutVersion) {
+        if (Check c = writeLayout(db, layout); c.outcome != Outcome::ok) return fail(c);
     }
 
     auto prepare = [db](const char* sql, Stmt& into) {
@@ -225,11 +288,14 @@ PrefStore::Opened PrefStore::openFile(const fs::path& dbFile) {
         into.reset(s);
         return prc;
     };
-    for (auto [sql, stmt] : {std::pair{"INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                       &store.upsert_},
-                             std::pair{"BEGIN", &store.begin_}, std::pair{"COMMIT", &store.commit_},
-                             std::pair{"ROLLBACK", &store.rollback_}}) {
+    for (auto [sql, stmt] :
+         {std::pair{"INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                    &store.upsert_},
+          std::pair{"BEGIN", &store.begin_}, std::pair{"COMMIT", &store.commit_},
+          std::pair{"ROLLBACK", &store.rollback_},
+          std::pair{"UPDATE meta SET previous = token, token = randomblob(16) WHERE id = 1",
+                    &store.newToken_}}) {
         if ((rc = prepare(sql, *stmt)) != SQLITE_OK) return fail(sqliteError(db, rc));
     }
 
@@ -266,12 +332,26 @@ PrefStore::OpenResult PrefStore::open(const fs::path& dbFile) {
         return result;
     }
 
+    const bool headerOk = checkHeader(dbFile).outcome == Outcome::ok; // else all of it goes aside below
+    for (const StrayLog& stray : headerOk ? strayLogs(dbFile) : std::vector<StrayLog>()) {
+        std::string error;
+        const std::string moved = moveAside(dbFile, stray.suffixes, error);
+        if (moved.empty()) {
+            result.error = stray.reason + ", and it could not be moved aside: " + error;
+            return result;
+        }
+        result.strayLogPath = moved + stray.suffixes.front();
+        std::fprintf(stderr, "Gatebreak: %s; it was moved to %s and the saved progress opens as it was\n",
+                     stray.reason.c_str(), result.strayLogPath.c_str());
+    }
+
     Opened opened = openFile(dbFile);
     if (opened.outcome == Outcome::damaged) {
         const std::string reason = opened.reason;
         opened.store.reset(); // closes the file before it is renamed
         std::string error;
-        result.movedAsidePath = moveAside(dbFile, error);
+        // A side file left behind would be read into the fresh store, so each moves too.
+        result.movedAsidePath = moveAside(dbFile, {"", "-wal", "-shm", "-journal"}, error);
         if (result.movedAsidePath.empty()) {
             result.error = "the saved progress at " + dbFile.string() + " is damaged (" + reason +
                            ") and could not be moved aside: " + error;

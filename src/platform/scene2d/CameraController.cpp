@@ -2,6 +2,7 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SmoothDamp.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
@@ -21,13 +22,7 @@ float progress(float elapsed, float duration) {
 
 // Critically damped smoothing towards `to`, without a speed limit.
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float dt) {
-    const float omega = 2.f / smoothTime;
-    const float x = omega * dt;
-    const float e = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float d = from - to;
-    const float k = (velocity + omega * d) * dt;
-    velocity = (velocity - omega * k) * e;
-    float r = to + (d + k) * e;
+    float r = smoothDampUnclamped(from, to, velocity, smoothTime, dt);
     if ((to - from > 0) == (r > to) && to != from) { // went past the goal
         r = to;
         velocity = 0;

@@ -415,9 +415,13 @@ private:
 
     void slotTimelines(AnimationData& anim, const json& slots, const std::string& path) {
         if (!isObject(slots, path)) return;
-        for (const auto& [slotName, tl] : slots.items()) {
+        for (const auto& item : slots.items()) {
+            // Named, not bound: clang 14 cannot capture a structured binding in the lambdas below.
+            const std::string& slotName = item.key();
+            const json& tl = item.value();
             if (slotName.starts_with('_')) continue;
             const std::string sp = child(path, slotName);
+            const std::string& slotLabel = slotName; // a lambda may not capture a binding (clang 14)
             SlotTimelines t;
             t.slot = d_->findSlot(slotName);
             if (t.slot < 0) {
@@ -439,7 +443,7 @@ private:
                              if (key.attachment < 0)
                                  error(child(kp, "name"), "unknown attachment " +
                                                               inQuotes(n->get_ref<const std::string&>()) +
-                                                              " of slot " + inQuotes(slotName));
+                                                              " of slot " + inQuotes(slotLabel));
                          } else if (!n->is_null()) {
                              error(child(kp, "name"), "must be an attachment name or null");
                          }

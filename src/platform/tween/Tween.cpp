@@ -85,6 +85,15 @@ void TweenSystem::killAllOf(const GameObject& target) {
     }
 }
 
+void TweenSystem::killHorizontalMovesOf(const GameObject& target) {
+    for (std::uint32_t i = 1; i < tweens_.size(); ++i) {
+        const Tween& t = tweens_[i];
+        const bool movesX =
+            t.prop == Property::Position || t.prop == Property::X || t.prop == Property::LocalX;
+        if (t.live && movesX && t.target.id() == target.handle()) release(i);
+    }
+}
+
 void TweenSystem::applyAt(Tween& t, float k) {
     GameObject* o = t.target.get();
     if (!o) return;

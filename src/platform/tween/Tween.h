@@ -50,6 +50,8 @@ public:
     TweenHandle addValue(GameObject& owner, float from, float to, float duration,
                          std::function<void(float)> apply);
     void killAllOf(const GameObject& target);
+    // Kills the target's tweens that move its x (position, x, local x).
+    void killHorizontalMovesOf(const GameObject& target);
     std::size_t activeCount() const { return active_; }
 
     void afterUpdate() override;

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollView.h"
 
+#include "platform/core/SmoothDamp.h"
 #include "platform/core/World.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/RectWidget.h"
@@ -19,14 +20,7 @@ float rubberDelta(float overStretching, float viewSize) {
 
 // A critically damped spring towards target (the usual smooth damp).
 float smoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * e;
-    float out = target + (change + temp) * e;
+    float out = smoothDampUnclamped(current, target, speed, std::max(0.0001f, smoothTime), dt);
     if ((target - current > 0) == (out > target)) {
         out = target;
         speed = dt > 0 ? (out - target) / dt : 0;

@@ -1,9 +1,10 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectWidget.h"
 
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -17,9 +18,8 @@ Text::Text() {
         } else if (const int* i = std::get_if<int>(&a)) {
             text = std::to_string(*i);
         } else if (const float* f = std::get_if<float>(&a)) {
-            char buf[32];
-            const auto r = std::to_chars(buf, buf + sizeof buf, *f);
-            text.assign(buf, r.ptr);
+            std::array<char, 32> buf;
+            text = formatFloat(*f, buf);
         } else {
             text.clear();
         }
@@ -35,7 +35,7 @@ void Text::fields(Fields& f) {
             {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
     f.named("effect", effect,
             {{"none", Effect::None}, {"outline", Effect::Outline}, {"shadow", Effect::Shadow}});
-    f("effectColor", effectColor)("effectSize", effectSize)("wrap", wrap);
+    f("effectColor", effectColor)("effectSize", effectSize)("wrap", wrap)("bestFit", bestFit);
 }
 
 void Text::dumpExtra(nlohmann::json& out) const {
@@ -66,7 +66,13 @@ void Text::draw(UiDrawContext& ctx) {
     const float scale = ctx.space.outputScale();
     TextStyle st = style(scale);
     if (wrap && r.w > 0) st.wrapWidth = std::max(1, static_cast<int>(r.w * scale));
-    const Sprite s = ctx.renderer.text(text, st);
+    Sprite s = ctx.renderer.text(text, st);
+    if (bestFit && !wrap && s.valid() && r.w > 0 && static_cast<float>(s.width) > r.w * scale) {
+        const float k = std::max(0.5f, r.w * scale / static_cast<float>(s.width));
+        st.size = std::max(1, static_cast<int>(std::floor(static_cast<float>(st.size) * k)));
+        st.effectSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(st.effectSize) * k)));
+        s = ctx.renderer.text(text, st);
+    }
     if (!s.valid() || scale <= 0) return;
     // The rasterised text is in output pixels; place it in canvas pixels.
     const float tw = static_cast<float>(s.width) / scale, th = static_cast<float>(s.height) / scale;

@@ -27,6 +27,9 @@ public:
     Color32 effectColor{0, 0, 0, 255};
     int effectSize = 2; // canvas pixels
     bool wrap = false;  // break lines to the rectangle's width
+    // A line wider than the rectangle is drawn smaller to fit it, down to
+    // half the font size (names of any length in any language).
+    bool bestFit = false;
 
     Text();
     void fields(Fields& f) override;
