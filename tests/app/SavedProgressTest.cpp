@@ -91,10 +91,10 @@ TEST(SavedProgress, TheDamagedSaveNoticeOutlivesTheFirstSceneForAFewSeconds) {
     writeDamagedSave(dir);
     std::ofstream(dir.path / "s.txt") << "at 0.5 click btnPlay\nat 2 dump-scene " << dir.str("early.json")
                                       << "\nat 10 dump-scene " << dir.str("late.json") << "\nat 10.1 quit\n";
-    auto r = runGame("--headless --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
+    auto r = runGame("--headless --no-ads --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto early = readJson(dir.path / "early.json");
-    EXPECT_EQ(early.at("scene"), 2);
+    EXPECT_EQ(early.at("scene"), 1);
     EXPECT_TRUE(findObject(early, "SaveNotice"));
     EXPECT_FALSE(findObject(readJson(dir.path / "late.json"), "SaveNotice"));
 }
