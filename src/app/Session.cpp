@@ -96,7 +96,12 @@ bool Session::start() {
     }
     showSaveNotice(saveProblem_);
     if (script_) player_.emplace(std::move(*script_));
-    if (opt_.autoplay) autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
+    if (opt_.autoplay)
+        autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); },
+                          [this](Vec2 p) {
+                              pointer(0, 0, p);
+                              pointer(0, 2, p);
+                          });
     windowed_ = renderer_ && !renderer_->headless();
     last_ = Clock::now();
     pending_ = kFrame;

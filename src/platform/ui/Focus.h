@@ -55,7 +55,7 @@ public:
     // What the keys can reach now, in tree order.
     void candidates(std::vector<GameObject*>& out) const;
 
-    std::string frameSprite = "ui/focus_frame";
+    std::string frameSprite = "ui/focus/frame";
     float frameMargin = 8; // canvas pixels around the widget
 
     void afterLateUpdate() override;
