@@ -21,6 +21,7 @@
 #include "platform/host/SavedFiles.h"
 #include "platform/input/VirtualPad.h"
 #include "platform/render/MessageBox.h"
+#include "platform/ui/UiSystem.h"
 #include "services/Audio.h"
 #include "services/ads/DesktopAdService.h"
 
@@ -172,7 +173,10 @@ bool Session::openDevicesAndContent() {
     // Devices: a window and sound, or nothing until a picture is asked for.
     if (!opt_.headless) {
         std::string error;
-        renderer_ = Renderer::create(RendererConfig{.headless = false, .assetsRoot = assetsRoot}, error);
+        renderer_ = Renderer::create(
+            RendererConfig{
+                .headless = false, .width = opt_.width, .height = opt_.height, .assetsRoot = assetsRoot},
+            error);
         if (!renderer_) {
             code_ = fatal("cannot open a window: " + error);
             return false;
@@ -204,6 +208,8 @@ bool Session::buildWorld() {
         return false;
     }
     addPresentationSystems(world);
+    // The interface lays out for the screen it will be drawn on from the first frame.
+    if (UiSystem* ui = UiSystem::of(world)) ui->setScreenSize(windowSize(), windowSize());
     SceneLoader& loader = loader_.emplace(world, *catalog_);
     setCurrentSceneLoader(&loader);
     world.setSceneBuilder([this, &loader](World&, const std::string& scene) {
@@ -405,13 +411,16 @@ Vec2 Session::windowSize() const {
         const Size s = renderer_->windowSize();
         return {static_cast<float>(s.w), static_cast<float>(s.h)};
     }
-    return {1280, 720};
+    return {static_cast<float>(opt_.width), static_cast<float>(opt_.height)};
 }
 
 Renderer* Session::ensureRenderer() {
     if (!renderer_) {
         std::string error;
-        renderer_ = Renderer::create(RendererConfig{.headless = true, .assetsRoot = assetsRoot_}, error);
+        renderer_ = Renderer::create(
+            RendererConfig{
+                .headless = true, .width = opt_.width, .height = opt_.height, .assetsRoot = assetsRoot_},
+            error);
         if (!renderer_) {
             logError("gatebreak: cannot draw headless: " + error);
             return nullptr;

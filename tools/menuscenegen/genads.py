@@ -8,7 +8,8 @@ full = canvas("AdFullScreen", 95, [
         W("Tag", [sliced("ui/panels/header", 36)], [label("Label", "ADVERTISEMENT", "QUẢNG CÁO", 22, color=GOLD)],
           size=(300, 56), pos=(0, 196)),
         W("Art", [img("ui/ads/poster")], size=(520, 250), pos=(0, 40)),
-        W("Title", [txt("Gatebreak: Legends of the Gate", 30)], size=(560, 44), pos=(0, -118)),
+        W("Title", [txt("", 30), tr("Gatebreak: Legends of the Gate", "Gatebreak: Huyền thoại Cổng thành")],
+          size=(560, 44), pos=(0, -118)),
         W("Tagline", [txt("", 22, color=DIM), tr("Every gate hides a stronger foe.", "Mỗi cánh cổng ẩn giấu một kẻ thù mạnh hơn.")],
           size=(560, 34), pos=(0, -152)),
         W("Timer", [img("ui/bars/frame_thin")], [

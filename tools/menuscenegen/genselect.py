@@ -39,7 +39,7 @@ right = W("Side", [], [
 ], anchor=(1, 0), anchor_max=(1, 1), pivot=(1, 0.5), size=(340, 0), pos=(-20, 0))
 
 ui = canvas("UI", 0, [
-    W("Background", [img("ui/screens/title_bg")], size=(1680, 945)),
+    W("Background", [img("ui/screens/title_bg")], size=COVER),
     W("Logo", [img("ui/screens/logo")], [
         W("Name", [txt("GATEBREAK", 56, color=TEXT, effect_size=4)], size=(560, 80), pos=(0, -128))],
       anchor=(0.5, 1), pivot=(0.5, 1), size=(760, 400), pos=(0, 6), scale=0.5),

@@ -10,7 +10,7 @@ CHAIN_END, CHAIN_START = 400, 900  # the chain's local y (canvas pixels from the
 def background(name, sprite, model):
     return W(name, [img(sprite)], [
         W("Pedestal", [img("ui/screens/pedestal")], pivot=(0.5, 0), size=(460, 134), pos=(-40, -300)),
-        model], size=(1680, 945), active=False)
+        model], size=COVER, active=False)
 
 
 def stat_row(i, icon, eng, vni, field):
@@ -37,7 +37,7 @@ chain = W("Chain", [], [
     W("Plaque", [img("ui/home/plaque")], [
         W("txtLV", [txt("Lv : 1", 38, color=GOLD, effect_size=3)], size=(240, 60), pos=(0, 4))],
       size=(280, 100), pos=(0, -250)),
-], anchor=(0.5, 0.5), size=(300, 10), pos=(300, CHAIN_START))
+], anchor=(0.5, 0.5), size=(300, 10), pos=(210, CHAIN_START), scale=0.88)
 
 
 def slider(name, target_message, icon):
@@ -125,7 +125,7 @@ exit_dialog = [
     ], size=(500, 320), active=False),
     W("imgExit", [img("ui/screens/loading", hit=True)], [
         W("Text", [txt("", 44, effect_size=3), tr("See you soon, hero!", "Hẹn gặp lại, anh hùng!")], size=(900, 80))],
-      size=(1680, 945), active=False),
+      size=COVER, active=False),
 ]
 
 

@@ -12,6 +12,8 @@ DIM = [182, 170, 200, 255]
 GREENTXT = [143, 232, 160, 255]
 REDTXT = [255, 138, 128, 255]
 STRETCH = dict(anchor=(0, 0), anchor_max=(1, 1), size=(0, 0))
+# A 16:9 picture grown to cover every screen from 4:3 to a little past 21:9 (cropped at the edges).
+COVER = (1760, 990)
 
 
 def W(name, comps=None, children=None, anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), size=(100, 100), pos=(0, 0),

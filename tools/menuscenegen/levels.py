@@ -8,7 +8,8 @@ PER_PAGE = 7
 # Where a page's seven levels sit (canvas pixels from the page's centre): a winding path that
 # stays inside 960 px, so 4:3 shows it whole.
 PATH = [(-380, -150), (-250, -30), (-120, 100), (0, -10), (125, -130), (255, -20), (380, 110)]
-MAP_NAMES = ["Greenwood", "Sunscar Dunes", "Frostholm", "Emberdeep", "Umbral Gate"]
+# Proper names, the same in both languages (a map's name is one text).
+MAP_NAMES = ["Greenwood", "Sunscar", "Frostholm", "Emberdeep", "Umbragate"]
 
 
 def line_between(L, a, b):
@@ -47,7 +48,7 @@ def page(k):
     return W(f"Map{k}", [{"type": "RectMask"}], [
         W("Background", [img(f"ui/levelselect/page{k + 1}_spartan")], [
             W("Overlay", [img("ui/levelselect/overlay_spartan")], size=(1280, 720))],
-          size=(1680, 945)),
+          size=COVER),
         W("NameHolder", [], [W("Name", [txt(MAP_NAMES[k], 30, color=GOLD, effect_size=3)], size=(420, 44))],
           anchor=(0.5, 1), size=(420, 44), pos=(0, -35)),
     ] + lines + buttons, anchor=(0.5, 0), anchor_max=(0.5, 1), size=(1280, 0))
