@@ -173,10 +173,7 @@ bool Session::openDevicesAndContent() {
     // Devices: a window and sound, or nothing until a picture is asked for.
     if (!opt_.headless) {
         std::string error;
-        renderer_ = Renderer::create(
-            RendererConfig{
-                .headless = false, .width = opt_.width, .height = opt_.height, .assetsRoot = assetsRoot},
-            error);
+        renderer_ = Renderer::create(rendererConfig(false, assetsRoot), error);
         if (!renderer_) {
             code_ = fatal("cannot open a window: " + error);
             return false;
@@ -406,6 +403,11 @@ int Session::fatal(const std::string& message) {
     return 1;
 }
 
+RendererConfig Session::rendererConfig(bool headless, const std::filesystem::path& assets) const {
+    return RendererConfig{
+        .headless = headless, .width = opt_.width, .height = opt_.height, .assetsRoot = assets};
+}
+
 Vec2 Session::windowSize() const {
     if (renderer_) {
         const Size s = renderer_->windowSize();
@@ -417,10 +419,7 @@ Vec2 Session::windowSize() const {
 Renderer* Session::ensureRenderer() {
     if (!renderer_) {
         std::string error;
-        renderer_ = Renderer::create(
-            RendererConfig{
-                .headless = true, .width = opt_.width, .height = opt_.height, .assetsRoot = assetsRoot_},
-            error);
+        renderer_ = Renderer::create(rendererConfig(true, assetsRoot_), error);
         if (!renderer_) {
             logError("gatebreak: cannot draw headless: " + error);
             return nullptr;

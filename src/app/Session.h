@@ -85,6 +85,8 @@ private:
     bool running() const;
     void keepSavedProgress();
     void loadControllerMappings(const std::filesystem::path& dataDir);
+    // The window (or the headless picture) the options ask for.
+    RendererConfig rendererConfig(bool headless, const std::filesystem::path& assets) const;
 
     const Options& opt_;
     std::unique_ptr<PrefStore> store_;

@@ -25,6 +25,10 @@ Button* buttonOf(const ObjectRef& o) {
     return g ? g->getComponent<Button>() : nullptr;
 }
 
+ObjectRef at(const std::vector<ObjectRef>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : ObjectRef();
+}
+
 ObjectRef childOf(const ObjectRef& o, std::size_t i) {
     GameObject* g = o.get();
     return g ? ObjectRef(g->child(i)) : ObjectRef();

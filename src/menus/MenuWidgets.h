@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gb {
 
@@ -25,6 +26,8 @@ void setInteractable(const ObjectRef& o, bool on);
 Image* imageOf(const ObjectRef& o);
 Text* textOf(const ObjectRef& o);
 Button* buttonOf(const ObjectRef& o);
+// Entry i of a list of objects, or none past its ends.
+ObjectRef at(const std::vector<ObjectRef>& list, int i);
 // Child i of an object, or none.
 ObjectRef childOf(const ObjectRef& o, std::size_t i);
 

@@ -46,8 +46,6 @@ void rebind(const ObjectRef& button, std::function<void()> f) {
 
 } // namespace
 
-DialogInventory* DialogInventory::ins = nullptr;
-
 DialogInventory::DialogInventory() {
     onMessage("Open", [this] { Open(); });
     onMessage("CLose", [this] { CLose(); });
@@ -78,14 +76,6 @@ void DialogInventory::fields(Fields& f) {
     f.shown("idKCBiNgat", idKCBiNgat)
         .shown("checkFullNLieu", checkFullNLieu)
         .shown("idWPUpgrade", idWPUpgrade);
-}
-
-void DialogInventory::awake() {
-    ins = this;
-}
-
-void DialogInventory::onDestroy() {
-    if (ins == this) ins = nullptr;
 }
 
 ItemInventory* DialogInventory::cell(int c) const {

@@ -6,8 +6,8 @@
 // next level, and combines them. Slots past the open ones are bought one at a
 // time for 100 gold.
 
+#include "menus/RegisteredScreen.h"
 #include "platform/core/AssetRefs.h"
-#include "platform/core/Component.h"
 
 #include <vector>
 
@@ -15,11 +15,9 @@ namespace gb {
 
 class ItemInventory;
 
-class DialogInventory : public Component {
+class DialogInventory : public RegisteredScreen<DialogInventory> {
     GB_COMPONENT(DialogInventory)
 public:
-    static DialogInventory* ins;
-
     ObjectRef panel, dialog;
     ObjectRef dialogUnlockSlot;
     ObjectRef btnYesUnLock;
@@ -48,8 +46,6 @@ public:
 
     DialogInventory();
     void fields(Fields& f) override;
-    void awake() override;
-    void onDestroy() override;
 
     void LoadDetail();
     void Open();

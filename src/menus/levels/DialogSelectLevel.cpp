@@ -21,8 +21,6 @@ int expPreview(int level) {
     return 5 * roundHalfEvenF(n) + 5;
 }
 
-DialogSelectLevel* DialogSelectLevel::ins = nullptr;
-
 DialogSelectLevel::DialogSelectLevel() {
     onMessage("Open", [this] { Open(); });
     onMessage("CLose", [this] { CLose(); });
@@ -47,12 +45,8 @@ GameObject* DialogSelectLevel::screen() const {
 }
 
 void DialogSelectLevel::awake() {
-    ins = this;
+    RegisteredScreen::awake();
     idNV = profile::selectedHero(PrefStore::current());
-}
-
-void DialogSelectLevel::onDestroy() {
-    if (ins == this) ins = nullptr;
 }
 
 void DialogSelectLevel::start() {

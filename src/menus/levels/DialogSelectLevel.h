@@ -5,19 +5,17 @@
 // number, target, gold and experience preview and the diamonds it can drop;
 // Play saves the level and loads the battle.
 
+#include "menus/RegisteredScreen.h"
 #include "platform/core/AssetRefs.h"
-#include "platform/core/Component.h"
 
 #include <string>
 #include <vector>
 
 namespace gb {
 
-class DialogSelectLevel : public Component {
+class DialogSelectLevel : public RegisteredScreen<DialogSelectLevel> {
     GB_COMPONENT(DialogSelectLevel)
 public:
-    static DialogSelectLevel* ins;
-
     ObjectRef dialog;
     int idNV = 0;
     std::vector<ObjectRef>
@@ -35,7 +33,6 @@ public:
     void fields(Fields& f) override;
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void Load();
     void Open();

@@ -28,8 +28,6 @@ int first(const std::vector<int>& v) {
 
 } // namespace
 
-DialogWeapon* DialogWeapon::ins = nullptr;
-
 DialogWeapon::DialogWeapon() {
     onMessage("Open", [this] { Open(); });
     onMessage("CLose", [this] { CLose(); });
@@ -40,14 +38,6 @@ void DialogWeapon::fields(Fields& f) {
     f("panel", panel)("dialog", dialog)("content", content)("item", item)("iconDef", iconDef)(
         "iconMana", iconMana)("cellSpacing", cellSpacing);
     f.shown("idNV", idNV);
-}
-
-void DialogWeapon::awake() {
-    ins = this;
-}
-
-void DialogWeapon::onDestroy() {
-    if (ins == this) ins = nullptr;
 }
 
 void DialogWeapon::InstanWeapon() {

@@ -9,16 +9,14 @@
 // label; 0.5 buy button with its price label; 0.6 equip button; 0.7 the
 // equipped marker), 1 the lock overlay (1.1 its label).
 
+#include "menus/RegisteredScreen.h"
 #include "platform/core/AssetRefs.h"
-#include "platform/core/Component.h"
 
 namespace gb {
 
-class DialogWeapon : public Component {
+class DialogWeapon : public RegisteredScreen<DialogWeapon> {
     GB_COMPONENT(DialogWeapon)
 public:
-    static DialogWeapon* ins;
-
     ObjectRef panel, dialog;
     ObjectRef content; // the cells, child w showing weapon w
     ObjectRef item;    // the pattern cell, a template's instance; removed once the list is built
@@ -28,8 +26,6 @@ public:
 
     DialogWeapon();
     void fields(Fields& f) override;
-    void awake() override;
-    void onDestroy() override;
 
     void InstanWeapon();
     void Open();

@@ -17,16 +17,6 @@
 #include <string>
 
 namespace gb {
-namespace {
-
-ObjectRef at(const std::vector<ObjectRef>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : ObjectRef();
-}
-
-} // namespace
-
-DialogSkill* DialogSkill::ins = nullptr;
-
 DialogSkill::DialogSkill() {
     onMessage("Open", [this] { Open(); });
     onMessage("CLose", [this] { CLose(); });
@@ -47,14 +37,6 @@ void DialogSkill::fields(Fields& f) {
     f.shown("idNV", idNV).shown("idSkill", idSkill).shown("rowSkill", rowSkill);
 }
 
-void DialogSkill::awake() {
-    ins = this;
-}
-
-void DialogSkill::onDestroy() {
-    if (ins == this) ins = nullptr;
-}
-
 void DialogSkill::LoadListSkill() {
     idNV = profile::selectedHero(PrefStore::current());
     menu::setActive(idNV != 0 ? ListWarrior : ListSpartan, true);
@@ -69,9 +51,9 @@ void DialogSkill::checkLevel() {
         for (int s : content::skillsInRow(r))
             if (profile::passiveChosen(store, idNV, s)) chosen = s;
         if (chosen < 0) continue;
-        if (Image* i = menu::imageOf(menu::childOf(at(buttons(), chosen), 0)))
+        if (Image* i = menu::imageOf(menu::childOf(menu::at(buttons(), chosen), 0)))
             i->setColor({255, 255, 255, 255});
-        if (r >= 1) menu::setActive(at(connectors(), chosen), true);
+        if (r >= 1) menu::setActive(menu::at(connectors(), chosen), true);
     }
 }
 

@@ -4,17 +4,15 @@
 // choice is final), then raised level by level up to 10. The panel shows the
 // selected skill's description with its values at the row's level.
 
-#include "platform/core/Component.h"
+#include "menus/RegisteredScreen.h"
 
 #include <vector>
 
 namespace gb {
 
-class DialogSkill : public Component {
+class DialogSkill : public RegisteredScreen<DialogSkill> {
     GB_COMPONENT(DialogSkill)
 public:
-    static DialogSkill* ins;
-
     ObjectRef panel, dialog;
     ObjectRef ListSpartan, ListWarrior;
     ObjectRef txtMota;
@@ -32,8 +30,6 @@ public:
 
     DialogSkill();
     void fields(Fields& f) override;
-    void awake() override;
-    void onDestroy() override;
 
     void LoadListSkill();
     void Open();

@@ -10,16 +10,6 @@
 #include <string>
 
 namespace gb {
-namespace {
-
-ObjectRef at(const std::vector<ObjectRef>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : ObjectRef();
-}
-
-} // namespace
-
-DialogUpgrade* DialogUpgrade::ins = nullptr;
-
 DialogUpgrade::DialogUpgrade() {
     onMessage("Open", [this] { Open(); });
     onMessage("CLose", [this] { CLose(); });
@@ -32,22 +22,14 @@ void DialogUpgrade::fields(Fields& f) {
     f.shown("idNV", idNV);
 }
 
-void DialogUpgrade::awake() {
-    ins = this;
-}
-
-void DialogUpgrade::onDestroy() {
-    if (ins == this) ins = nullptr;
-}
-
 void DialogUpgrade::fillRow(int row) {
     const PrefStore& store = PrefStore::current();
     const profile::Stat s = profile::kStats[row];
     const int level = profile::statLevel(store, idNV, s);
-    menu::setText(at(txtLevel, row), level);
-    menu::setText(at(txtCurrent, row), profile::stat(store, idNV, s));
-    menu::setText(at(txtNextLv, row), "+ " + std::to_string(profile::statGainPerUpgrade(s)));
-    menu::setText(at(txtCoin, row), profile::statUpgradeCost(store, idNV, s));
+    menu::setText(menu::at(txtLevel, row), level);
+    menu::setText(menu::at(txtCurrent, row), profile::stat(store, idNV, s));
+    menu::setText(menu::at(txtNextLv, row), "+ " + std::to_string(profile::statGainPerUpgrade(s)));
+    menu::setText(menu::at(txtCoin, row), profile::statUpgradeCost(store, idNV, s));
 }
 
 void DialogUpgrade::LoadDetail() {

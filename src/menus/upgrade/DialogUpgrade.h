@@ -4,25 +4,21 @@
 // level, each step ten gold per current upgrade level. Rows 0 to 3 are attack,
 // defence, health and mana.
 
-#include "platform/core/Component.h"
+#include "menus/RegisteredScreen.h"
 
 #include <vector>
 
 namespace gb {
 
-class DialogUpgrade : public Component {
+class DialogUpgrade : public RegisteredScreen<DialogUpgrade> {
     GB_COMPONENT(DialogUpgrade)
 public:
-    static DialogUpgrade* ins;
-
     ObjectRef panel, dialog;
     std::vector<ObjectRef> txtLevel, txtCurrent, txtNextLv, txtCoin; // four rows each
     int idNV = 0;
 
     DialogUpgrade();
     void fields(Fields& f) override;
-    void awake() override;
-    void onDestroy() override;
 
     void LoadDetail();
     void Open();
