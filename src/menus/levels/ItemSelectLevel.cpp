@@ -35,12 +35,13 @@ void ItemSelectLevel::CheckLevel() {
 
 void ItemSelectLevel::start() {
     const PrefStore& store = PrefStore::current();
-    const int rating = profile::stars(store, profile::selectedHero(store), level);
-    if (rating <= 0) return;
-    for (int k = 0; k < 3; ++k)
-        if (GameObject* place = gameObject().child(static_cast<std::size_t>(2 + k))) {
+    const int h = profile::selectedHero(store);
+    if (!profile::levelWon(store, h, level)) return;
+    const int rating = profile::stars(store, h, level);
+    for (std::size_t k = 0; k < 3; ++k)
+        if (GameObject* place = gameObject().child(2 + k)) {
             place->setActive(true);
-            if (GameObject* star = place->child(0)) star->setActive(k < rating);
+            if (GameObject* star = place->child(0)) star->setActive(static_cast<int>(k) < rating);
         }
 }
 

@@ -63,14 +63,15 @@ void ScrollSnapRect::SetPagePositions() {
                                          : Vec2{0, static_cast<float>(_pageCount * s)};
     _fastSwipeThresholdMaxLimit = s;
     _container->setSize(contentSize);
-    _container->setAnchoredPosition({static_cast<float>(static_cast<int>(contentSize.x) / 2),
-                                     static_cast<float>(static_cast<int>(contentSize.y) / 2)});
+    // Whole interface units: halves drop their remainder.
+    const int halfW = static_cast<int>(contentSize.x) / 2, halfH = static_cast<int>(contentSize.y) / 2;
+    const int halfS = s / 2;
+    _container->setAnchoredPosition({static_cast<float>(halfW), static_cast<float>(halfH)});
     _pagePositions.clear();
-    const int W = static_cast<int>(contentSize.x), H = static_cast<int>(contentSize.y);
     for (int i = 0; i < _pageCount; ++i) {
         GameObject* page = _container->gameObject().child(static_cast<std::size_t>(i));
-        const Vec2 at = _horizontal ? Vec2{static_cast<float>(s / 2 - W / 2 + i * s), 0}
-                                    : Vec2{0, static_cast<float>(H / 2 - s / 2 - i * s)};
+        const int along = _horizontal ? halfS - halfW + i * s : halfH - halfS - i * s;
+        const Vec2 at = _horizontal ? Vec2{static_cast<float>(along), 0} : Vec2{0, static_cast<float>(along)};
         if (auto* w = page ? page->getComponent<RectWidget>() : nullptr) {
             // Each page is as wide (or tall) as the view, whatever the screen's aspect.
             Vec2 size = w->size();
