@@ -90,7 +90,15 @@ protected:
             world.tick();
     }
 
+    // The service outlives the world, as in the game: the holder keeps its video.
+    template <class S> S& use() {
+        service_ = std::make_unique<S>();
+        AdService::setCurrent(service_.get());
+        return static_cast<S&>(*service_);
+    }
+
     std::unique_ptr<PrefStore> prefs_ = PrefStore::openInMemory();
+    std::unique_ptr<AdService> service_;
     World world;
     AssetCatalog catalog_;
     SceneLoader loader_;
@@ -98,8 +106,7 @@ protected:
 };
 
 TEST_F(Ads, TheHostIsCalledByMethodNameAndExitAsksOnlyOnAndroid) {
-    FakeAds ads;
-    AdService::setCurrent(&ads);
+    FakeAds& ads = use<FakeAds>();
     MyAdvertisement::ShowFullNormal();
     MyAdvertisement::ShareFace();
     MyAdvertisement::HideBanner();
@@ -117,8 +124,7 @@ TEST_F(Ads, TheHostIsCalledByMethodNameAndExitAsksOnlyOnAndroid) {
 }
 
 TEST_F(Ads, TheHolderShowsAnAdvertLoadsAVideoAndReloadsAfterEveryClose) {
-    FakeAds ads;
-    AdService::setCurrent(&ads);
+    FakeAds& ads = use<FakeAds>();
     MobileRewardAd* h = holder();
     frames(1);
     EXPECT_EQ(MobileRewardAd::instance, h);
@@ -152,8 +158,7 @@ TEST_F(Ads, TheHolderShowsAnAdvertLoadsAVideoAndReloadsAfterEveryClose) {
 }
 
 TEST_F(Ads, AWatchedVideoPaysWhatItWasShownForOrIsIgnoredAwayFromItsScreen) {
-    FakeAds ads;
-    AdService::setCurrent(&ads);
+    FakeAds& ads = use<FakeAds>();
     holder();
     frames(1);
     auto reward = [&](profile::VideoPurpose purpose) {
@@ -178,8 +183,7 @@ TEST_F(Ads, AWatchedVideoPaysWhatItWasShownForOrIsIgnoredAwayFromItsScreen) {
 }
 
 TEST_F(Ads, TheDesktopCardClosesAfterTwoRealSecondsOrAtAClick) {
-    DesktopAdService ads;
-    AdService::setCurrent(&ads);
+    DesktopAdService& ads = use<DesktopAdService>();
     world.setTimeScale(0); // real time: it closes while the game is paused too
     MyAdvertisement::ShowFullNormal();
     ObjectRef card = ads.fullScreenCard();
@@ -201,8 +205,7 @@ TEST_F(Ads, TheDesktopCardClosesAfterTwoRealSecondsOrAtAClick) {
 }
 
 TEST_F(Ads, TheDesktopVideoPaysOnlyWhenWatchedToTheEnd) {
-    DesktopAdService ads;
-    AdService::setCurrent(&ads);
+    DesktopAdService& ads = use<DesktopAdService>();
     MobileRewardAd::setGiftTarget(&gift);
     profile::setVideoPurpose(PrefStore::current(), profile::VideoPurpose::GoldGift);
     MobileRewardAd* h = holder();
@@ -237,8 +240,7 @@ TEST_F(Ads, TheDesktopVideoPaysOnlyWhenWatchedToTheEnd) {
 }
 
 TEST_F(Ads, WithoutAdsNoVideoEverLoadsAndNoCardShows) {
-    NoAdService ads;
-    AdService::setCurrent(&ads);
+    use<NoAdService>();
     MobileRewardAd* h = holder();
     frames(3);
     EXPECT_FALSE(h->isReady());
