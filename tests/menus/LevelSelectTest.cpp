@@ -81,14 +81,17 @@ TEST_F(Levels, ThePlayDialogPreviewsTheLevel) {
     }
 }
 
-TEST_F(Levels, TheMapNameIsThePageOnScreen) {
+TEST_F(Levels, TheMapOpensOnTheNewestLevelAndNamesThePageOnScreen) {
     openLevels({{"levelopen0", 20}});
-    press("btnNextPage");
-    press("btnNextPage");
+    auto* pager = obj("MapPager").getComponent<ScrollSnapRect>();
+    EXPECT_EQ(pager->currentPage(), 2);
+    EXPECT_EQ(obj("LevelSelect").getComponent<FocusScope>()->firstFocus.get(), &obj(level(20)));
+    press("btnPrevPage");
+    press("btnPrevPage");
     frames(90);
-    EXPECT_EQ(obj("MapPager").getComponent<ScrollSnapRect>()->currentPage(), 2);
-    press(level(15));
-    EXPECT_EQ(text("txtNameMap"), DialogSelectLevel::ins->nameSpartan[2]);
+    EXPECT_EQ(pager->currentPage(), 0);
+    press(level(3));
+    EXPECT_EQ(text("txtNameMap"), DialogSelectLevel::ins->nameSpartan[0]);
     EXPECT_EQ(text("Map2/NameHolder/Name"), DialogSelectLevel::ins->nameSpartan[2]);
 }
 

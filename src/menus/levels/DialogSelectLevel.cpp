@@ -12,9 +12,14 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasSpace.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Image.h"
 
 namespace gb {
+
+namespace {
+constexpr int kLevelsPerPage = 7; // the map pages hold seven levels each
+} // namespace
 
 int expPreview(int level) {
     const float n = static_cast<float>(level) * 10.f / 100.f * 5.f;
@@ -83,12 +88,29 @@ void DialogSelectLevel::SetBG() {
 void DialogSelectLevel::Open() {
     // Opened within the home screen's first moment: the screen stays.
     stopRoutine(hiding_);
-    if (GameObject* s = screen()) s->setActive(true);
+    if (GameObject* s = screen()) {
+        s->setActive(true);
+        showNewestLevel(*s);
+    }
     menu::clickSound();
     if (ControlHome::instance) ControlHome::instance->moveStart(0);
     if (GameObject* d = dialog.get()) {
         TweenSystem::of(world())->killAllOf(*d);
         tween::moveLocalX(*d, 0, 0.5f).ease(Ease::OutBounce);
+    }
+}
+
+void DialogSelectLevel::showNewestLevel(GameObject& screen) {
+    // The map opens on the page of the newest open level, and the keys start on it.
+    const PrefStore& store = PrefStore::current();
+    const int newest = profile::levelOpen(store, profile::selectedHero(store));
+    std::vector<ItemSelectLevel*> buttons;
+    world().findObjectsOfType<ItemSelectLevel>(buttons);
+    for (ItemSelectLevel* b : buttons) {
+        if (b->level != newest) continue;
+        if (auto* scope = screen.getComponent<FocusScope>()) scope->firstFocus = &b->gameObject();
+        if (GameObject* pager = screen.child(0))
+            if (auto* snap = pager->getComponent<ScrollSnapRect>()) snap->SetPage(newest / kLevelsPerPage);
     }
 }
 

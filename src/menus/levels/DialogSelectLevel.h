@@ -45,6 +45,7 @@ public:
 
 private:
     Routine hideScreenSoon();
+    void showNewestLevel(GameObject& screen);
     RoutineHandle hiding_;
     GameObject* screen() const;
 };
