@@ -206,8 +206,8 @@ def hero_panel(h, model):
 
 def material(m):
     return W(f"Material{m}", [img("icons/diamonds/diamond_00")], [
-        W("Label", [txt("0/0", 22)], pivot=(0.5, 1), size=(120, 30), pos=(0, -40))],
-        size=(128, 128), pos=(-70 + 140 * (m % 2), -2 - 118 * (m // 2)), scale=0.55, active=False)
+        W("Label", [txt("0/0", 40, effect_size=4)], pivot=(0.5, 1), size=(220, 56), pos=(0, -52))],
+        size=(128, 128), pos=(-70 + 140 * (m % 2), 14 - 106 * (m // 2)), scale=0.55, active=False)
 
 
 craft_panel = W("Craft", [sliced("ui/panels/panel_inset", 32)], [
@@ -215,9 +215,9 @@ craft_panel = W("Craft", [sliced("ui/panels/panel_inset", 32)], [
     W("mainWPUpgrade", [img("icons/weapons/spartan_0")], [
         W("Frame", [img("ui/frames/weapon_level_1")], size=(128, 128))], size=(128, 128), pos=(0, 140), scale=0.8,
       active=False),
-    W("Hint", [txt("", 18, color=DIM, wrap=True), tr("Pick a weapon to upgrade", "Chọn vũ khí để nâng cấp")],
+    W("Hint", [txt("", 18, color=DIM, wrap=True), tr("Pick a weapon, then combine", "Chọn vũ khí rồi ghép")],
       size=(320, 30), pos=(0, 66)),
-    *[W(f"Socket{m}", [img("ui/panels/slot")], size=(88, 88), pos=(-70 + 140 * (m % 2), -2 - 118 * (m // 2)))
+    *[W(f"Socket{m}", [img("ui/panels/slot")], size=(88, 88), pos=(-70 + 140 * (m % 2), 14 - 106 * (m // 2)))
       for m in range(4)],
     *[material(m) for m in range(4)],
     text_button("btnCombine", "Combine", "Ghép", "gold", [act(INV, "Combine")], size=(210, 70), pos=(0, -196), font=28),

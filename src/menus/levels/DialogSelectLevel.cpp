@@ -110,7 +110,10 @@ void DialogSelectLevel::showNewestLevel(GameObject& screen) {
         if (b->level != newest) continue;
         if (auto* scope = screen.getComponent<FocusScope>()) scope->firstFocus = &b->gameObject();
         if (GameObject* pager = screen.child(0))
-            if (auto* snap = pager->getComponent<ScrollSnapRect>()) snap->SetPage(newest / kLevelsPerPage);
+            if (auto* snap = pager->getComponent<ScrollSnapRect>()) {
+                snap->SetPage(newest / kLevelsPerPage);
+                snap->SetPageSelection(snap->currentPage());
+            }
     }
 }
 
