@@ -386,7 +386,7 @@ int main(int argc, char** argv) {
     std::string worstName;
     int count = 0;
     for (const std::string& name : gb::listSkeletons(assets)) {
-        std::vector<gb::SkeletonLoadError> errors;
+        std::vector<gb::LoadProblem> errors;
         auto data = gb::SkeletonData::load(assets / "skeletons" / (name + ".json"), name, sizes, errors);
         if (!data) continue;
         std::size_t quads = 0;

@@ -60,7 +60,7 @@ std::shared_ptr<const gb::SkeletonData> makeRig() {
                           {"bones", timelines},
                           {"events", json::array({{{"time", 0.2}, {"name", "step"}},
                                                   {{"time", 0.7}, {"name", "step"}}})}}}}}};
-    std::vector<gb::SkeletonLoadError> errors;
+    std::vector<gb::LoadProblem> errors;
     auto data = gb::SkeletonData::fromJson(doc, "rig.json", {}, errors);
     for (const auto& e : errors)
         std::fprintf(stderr, "%s\n", e.format().c_str());

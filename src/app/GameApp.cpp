@@ -12,18 +12,8 @@
 namespace gb {
 
 int runGame(const Options& opt) {
-    if (opt.validateContent) {
-        std::vector<LoadProblem> problems;
-        const std::filesystem::path assetsRoot =
-            opt.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt.assetsDir);
-        validateAllContent(assetsRoot, problems);
-        bool errors = false;
-        for (const auto& p : problems) {
-            std::puts(p.format().c_str());
-            errors |= !p.warning;
-        }
-        return errors ? 1 : 0;
-    }
+    if (opt.validateContent)
+        return runContentValidation(opt.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt.assetsDir));
     Options o = opt;
 #ifdef __EMSCRIPTEN__
     return runInBrowser(std::move(o)); // the page's canvas is the only surface there

@@ -10,6 +10,7 @@
 #include "heroes/home/HomeHeroes.h"
 #include "menus/MenuComponents.h"
 #include "menus/gallery/GalleryComponents.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene2d/Scene2dComponents.h"
@@ -49,12 +50,8 @@ bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {
     world_.addSystem(std::make_unique<TweenSystem>());
     const std::size_t before = problems.size();
     if (const nlohmann::json* j = assets_.json("physics.json", problems)) {
-        std::string error;
-        if (!physics->configure(*j, error)) {
-            const auto colon = error.find(':');
-            problems.push_back({"physics.json", error.substr(0, colon),
-                                colon == std::string::npos ? error : error.substr(colon + 2)});
-        }
+        JsonReader reader("physics.json", problems);
+        physics->configure(*j, reader);
     }
     return problems.size() == before;
 }

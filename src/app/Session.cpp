@@ -1,16 +1,16 @@
 #include "app/Session.h"
 
 #include "app/AllocationCounter.h"
+#include "app/ContentCheck.h"
 #include "app/GameSetup.h"
 #include "app/PrefsDump.h"
 #include "app/Presentation.h"
 #include "app/SaveNotice.h"
-#include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
+#include "battle/context/DamageContracts.h"
+#include "battle/context/HeroStats.h"
 #include "data/GameContent.h"
-#include "data/content/Content.h"
 #include "data/profile/FirstRunProfile.h"
-#include "heroes/HeroStats.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -132,14 +132,13 @@ bool Session::openDevicesAndContent() {
     }
 
     // Content, checked against the shape the game indexes.
-    std::vector<content::ContentProblem> problems;
-    content::ContentTables tables = content::loadContent(assetsRoot, problems);
-    for (const auto& p : problems)
-        if (!p.warning) {
-            code_ = fatal("unreadable content: " + content::formatProblem(p));
-            return false;
-        }
-    setGameContent(std::move(tables));
+    std::vector<LoadProblem> problems;
+    auto tables = loadCheckedContent(assetsRoot, problems);
+    if (!tables) {
+        code_ = fatal(problems);
+        return false;
+    }
+    setGameContent(std::move(*tables));
 
     // Saved progress. The benchmark plays on a profile of its own in memory,
     // so it never touches the player's.
@@ -201,7 +200,7 @@ bool Session::buildWorld() {
     setup_ = std::make_unique<GameSetup>(world, *catalog_);
     std::vector<LoadProblem> problems;
     if (!setup_->configureWorld(problems)) {
-        code_ = fatal(problems.front().format());
+        code_ = fatal(problems);
         return false;
     }
     addPresentationSystems(world);
@@ -319,7 +318,9 @@ void Session::releaseGlobals() {
 }
 
 std::string Session::sceneJson() const {
-    return world_ ? gb::dumpScene(*world_).dump(1) : std::string("null");
+    // A saved text shown in the scene need not be UTF-8: such bytes come out as U+FFFD.
+    return world_ ? gb::dumpScene(*world_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
+                  : std::string("null");
 }
 
 std::string Session::prefsJson() const {
@@ -406,6 +407,20 @@ int Session::fatal(const std::string& message) {
 RendererConfig Session::rendererConfig(bool headless, const std::filesystem::path& assets) const {
     return RendererConfig{
         .headless = headless, .width = opt_.width, .height = opt_.height, .assetsRoot = assets};
+}
+
+// Content the game cannot run on: each error as "FILE: PATH: message".
+int Session::fatal(const std::vector<LoadProblem>& problems) {
+    std::string shown;
+    int lines = 0;
+    for (const auto& p : problems) {
+        if (p.warning) continue;
+        logError(p.format());
+        if (++lines <= 10) shown += p.format() + "\n";
+    }
+    if (lines > 10) shown += "... and " + std::to_string(lines - 10) + " more\n";
+    if (!opt_.headless) showErrorMessageBox("Gatebreak", shown);
+    return 1;
 }
 
 Vec2 Session::windowSize() const {

@@ -78,6 +78,7 @@ private:
     void endWorld(bool dumpPrefsAsked);
     void releaseGlobals();
     int fatal(const std::string& message);
+    int fatal(const std::vector<LoadProblem>& problems);
     Vec2 windowSize() const;
     Renderer* ensureRenderer();
     int bench();

@@ -26,6 +26,11 @@ void EnemyWalk::fields(Fields& f) {
     f("speedMove", speedMove)("SpeedAtk", SpeedAtk)("hit", hit)("reachSpread", reachSpread);
 }
 
+void EnemyWalk::animationsPlayed(std::vector<Use>& out) const {
+    Monster::animationsPlayed(out);
+    out.push_back({"anim_RetroGrade", anim_RetroGrade});
+}
+
 void EnemyWalk::firstFrameDone() {
     setPlaybackRate(speedMove);
 }

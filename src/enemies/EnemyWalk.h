@@ -19,6 +19,7 @@ public:
     float SpeedAtk = 1;                    // playback rate of the attack animation
 
     void fields(Fields& f) override;
+    void animationsPlayed(std::vector<Use>& out) const override;
 
     Routine AttackOrMove2();
     Routine TurnOnBoxAtk();

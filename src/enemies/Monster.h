@@ -12,11 +12,12 @@
 // Facing: the art looks left at x scale +1; -1 mirrors it to look right.
 // Child points (sight lines, posTakeDame, boxDamage) mirror with it.
 
-#include "battle/DamageContracts.h"
+#include "battle/context/DamageContracts.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/scene2d/PlaysAnimations.h"
 #include "services/EventDispatcher.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ class SkeletonAnimation;
 class Rigidbody2D;
 class TrackEntry;
 
-class Monster : public Component, public IHealthEnemy {
+class Monster : public Component, public IHealthEnemy, public PlaysAnimations {
 public:
     // The fields every kind shares. Each kind lists them, with its own, in
     // its own order (see its fields()).
@@ -65,6 +66,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     void onDestroy() override;
+    void animationsPlayed(std::vector<Use>& out) const override;
 
     // IHealthEnemy: a hit of `heath` points by the hero's attack `skill`
     // (0 the normal attack, 1-3 the skills).

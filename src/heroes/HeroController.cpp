@@ -3,7 +3,7 @@
 
 #include "heroes/HeroController.h"
 
-#include "battle/GameManager.h"
+#include "battle/context/BattleContext.h"
 #include "data/content/SkillTree.h"
 #include "data/profile/Profile.h"
 #include "heroes/controls/JoyStickNew.h"
@@ -43,6 +43,22 @@ void HeroController::fields(Fields& f) {
     f("lastClickedTime", lastClickedTime)("maxComboDelay", maxComboDelay)("checkJump", checkJump);
 }
 
+void HeroController::animationsPlayed(std::vector<Use>& out) const {
+    // hitAnim is kept for the content but never played.
+    out.insert(out.end(), {{"idleAnim", idleAnim},
+                           {"moveAnim", moveAnim},
+                           {"jumpAnim", jumpAnim},
+                           {"atkInAirAnim", atkInAirAnim},
+                           {"combo1Anim", combo1Anim},
+                           {"combo2Anim", combo2Anim},
+                           {"combo3Anim", combo3Anim},
+                           {"combo4Anim", combo4Anim},
+                           {"skill1Anim", skill1Anim},
+                           {"skill2Anim", skill2Anim},
+                           {"skill3Anim", skill3Anim},
+                           {"dieAnim", dieAnim}});
+}
+
 void HeroController::awake() {
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
@@ -55,10 +71,11 @@ void HeroController::awake() {
 }
 
 void HeroController::applySpeedBonus() {
-    if (speedBonusDone_ || !GameManager::instance) return;
+    const BattleContext* battle = BattleContext::current();
+    if (speedBonusDone_ || !battle) return;
     speedBonusDone_ = true;
     if (profile::passiveChosen(PrefStore::current(), heroNumber(), content::kSkillSpeed))
-        speed = speed + speed * static_cast<float>(GameManager::instance->XacSuatSkill7) / 100.f;
+        speed = speed + speed * static_cast<float>(battle->numbers().XacSuatSkill7) / 100.f;
 }
 
 void HeroController::start() {

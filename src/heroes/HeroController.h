@@ -11,12 +11,13 @@
 // "NormalAttack", "Skill1Attack", "Skill2Attack", "Skill3Attack", and
 // "Revival" once a second life is earned.
 
-#include "battle/DamageContracts.h"
-#include "heroes/HeroStats.h"
+#include "battle/context/DamageContracts.h"
+#include "battle/context/HeroStats.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/scene2d/PlaysAnimations.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +31,7 @@ class Rigidbody2D;
 class TrackEntry;
 class JoyStickNew;
 
-class HeroController : public Component, public HeroStats, public IHealthPlayer {
+class HeroController : public Component, public HeroStats, public IHealthPlayer, public PlaysAnimations {
 public:
     // Fields in the order the hero classes declare them.
     ComponentRef<SkeletonAnimation> ske; // own skeleton, taken at creation
@@ -78,6 +79,7 @@ public:
     void start() override;
     void update() override;
     void fixedUpdate() override;
+    void animationsPlayed(std::vector<Use>& out) const override;
 
     // HeroStats
     int& heroHp() override { return hp; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -82,6 +83,45 @@ struct TempDir {
     std::string str(const std::string& leaf = "") const {
         return (leaf.empty() ? path : path / leaf).string();
     }
+};
+
+// A copy of the built asset tree to damage. The art, sound and fonts are
+// shared with the build through links unless the test damages them too.
+struct BrokenCopy {
+    TempDir dir;
+    std::filesystem::path root = dir.path / "assets";
+
+    enum class Art { Shared, Copied };
+    explicit BrokenCopy(Art art = Art::Shared) {
+        namespace fs = std::filesystem;
+        const fs::path built = env("GB_ASSETS");
+        fs::create_directories(root);
+        for (const char* name : {"content", "scenes", "skeletons", "templates", "physics.json"})
+            fs::copy(built / name, root / name, fs::copy_options::recursive);
+        for (const char* name : {"art", "audio", "fonts"}) {
+            if (art == Art::Copied)
+                fs::copy(built / name, root / name, fs::copy_options::recursive);
+            else
+                fs::create_directory_symlink(built / name, root / name);
+        }
+    }
+    nlohmann::json load(const std::string& file) const { return readJson(root / file); }
+    void save(const std::string& file, const nlohmann::json& j) const {
+        std::ofstream(root / file) << j.dump(1);
+    }
+    void edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) const {
+        nlohmann::json j = load(file);
+        change(j);
+        save(file, j);
+    }
+    // Replaces the first `from` in the file's text.
+    void replace(const std::string& file, const std::string& from, const std::string& to) const {
+        std::string text = readText(root / file);
+        const auto at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        std::ofstream(root / file, std::ios::binary | std::ios::trunc) << text;
+    }
+    std::string arg() const { return "--assets '" + root.string() + "'"; }
 };
 
 } // namespace gbtest

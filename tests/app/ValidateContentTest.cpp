@@ -5,26 +5,13 @@
 using namespace gbtest;
 namespace fs = std::filesystem;
 
-namespace {
-
-// A copy of the built asset tree with one content file edited.
-struct BrokenCopy {
-    TempDir dir;
-    fs::path root = dir.path / "assets";
-    BrokenCopy() { fs::copy(env("GB_ASSETS"), root, fs::copy_options::recursive); }
-    nlohmann::json load(const std::string& file) { return readJson(root / file); }
-    void save(const std::string& file, const nlohmann::json& j) { std::ofstream(root / file) << j.dump(1); }
-};
-
-} // namespace
-
 TEST(ValidateContent, ShippedContentHasNoErrors) {
     auto r = runGame("--validate-content");
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
-    BrokenCopy copy;
+    BrokenCopy copy(BrokenCopy::Art::Copied);
     auto levels = copy.load("content/levels.json");
     levels["data"][2]["waves"][1]["monster"] = nlohmann::json::array();
     copy.save("content/levels.json", levels);
@@ -48,7 +35,9 @@ TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
     auto r = runGame("--validate-content --assets '" + copy.root.string() + "'", false);
     EXPECT_EQ(r.exitCode, 1);
     const std::string& out = r.output;
-    EXPECT_NE(out.find("content/weapons.json: /slNhanVat/0/slVuKhi/3/price"), std::string::npos) << out;
+    EXPECT_NE(out.find("content/weapons.json: /slNhanVat/0/slVuKhi/3: missing field \"price\""),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("content/levels.json: /data/2/waves/1/monster"), std::string::npos) << out;
     EXPECT_NE(out.find("content/diamonds.json: /UpgradeWeapon/"), std::string::npos) << out;
     EXPECT_NE(out.find("content/skills.json"), std::string::npos) << out;

@@ -86,7 +86,7 @@ TEST(Skeletons, EveryNameTheGameUsesExists) {
     const auto sizes = pngSpriteSizes(std::getenv("GB_ASSETS"));
     for (const Need& need : needs()) {
         SCOPED_TRACE(need.skeleton);
-        std::vector<SkeletonLoadError> errors;
+        std::vector<LoadProblem> errors;
         auto data = SkeletonData::load(source / "skeletons" / (need.skeleton + ".json"), need.skeleton, sizes,
                                        errors);
         ASSERT_TRUE(data) << (errors.empty() ? "missing" : errors.front().format());

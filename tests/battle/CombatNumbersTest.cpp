@@ -1,5 +1,4 @@
-#include "battle/CombatNumbers.h"
-
+#include "battle/CombatSetUp.h"
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
 #include "data/profile/Profile.h"
@@ -12,7 +11,7 @@ namespace gb {
 namespace {
 
 content::ContentTables shippedContent() {
-    std::vector<content::ContentProblem> problems;
+    std::vector<LoadProblem> problems;
     auto t = content::loadContent(std::getenv("GB_SOURCE_ASSETS"), problems);
     EXPECT_TRUE(problems.empty());
     return t;

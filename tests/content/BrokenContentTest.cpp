@@ -58,8 +58,8 @@ public:
         writeText(file(relative), j.dump(2));
     }
 
-    std::vector<ContentProblem> loadAndCheck(const AssetLookup& assets) const {
-        std::vector<ContentProblem> problems;
+    std::vector<LoadProblem> loadAndCheck(const AssetLookup& assets) const {
+        std::vector<LoadProblem> problems;
         const ContentTables tables = loadContent(root_, problems);
         checkContentShape(tables, assets, problems);
         return problems;
@@ -84,10 +84,10 @@ void PrintTo(const BrokenCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string dumpAll(const std::vector<ContentProblem>& problems) {
+std::string dumpAll(const std::vector<LoadProblem>& problems) {
     std::string out;
     for (const auto& p : problems)
-        out += "  " + formatProblem(p) + "\n";
+        out += "  " + p.format() + "\n";
     return out;
 }
 
@@ -112,8 +112,8 @@ const std::vector<BrokenCase>& brokenCases() {
          kLevelsFile,
          [](Json& j) { j["data"][3]["waves"][0].erase("MonsterMaxaTime"); },
          {},
-         "/data/3/waves/0/MonsterMaxaTime",
-         "missing field"},
+         "/data/3/waves/0",
+         "missing field \"MonsterMaxaTime\""},
         {"WaveWithNoMonster",
          kLevelsFile,
          [](Json& j) { j["data"][2]["waves"][1]["monster"] = Json::array(); },
@@ -325,17 +325,17 @@ TEST_P(BrokenContent, NamesTheFileAndPath) {
 
     const auto problems = copy.loadAndCheck(test::SharedNames());
     ASSERT_FALSE(problems.empty()) << "the fault went unnoticed";
-    const auto hit = std::find_if(problems.begin(), problems.end(), [&](const ContentProblem& p) {
+    const auto hit = std::find_if(problems.begin(), problems.end(), [&](const LoadProblem& p) {
         return p.path == c.path && p.message.find(c.messageHas) != std::string::npos;
     });
     ASSERT_NE(hit, problems.end()) << "expected " << c.path << ": ..." << c.messageHas << "...\ngot:\n"
                                    << dumpAll(problems);
     EXPECT_FALSE(hit->warning);
     EXPECT_TRUE(hasErrors(problems));
-    const std::string where = c.path.empty() ? "" : c.path + ": ";
-    EXPECT_EQ(formatProblem(*hit), std::string(c.file) + ": " + where + hit->message);
+    const std::string where = (c.path.empty() ? "/" : c.path) + ": ";
+    EXPECT_EQ(hit->format(), std::string(c.file) + ": " + where + hit->message);
     for (const auto& p : problems)
-        EXPECT_EQ(p.file, c.file) << "noise from an intact file: " << formatProblem(p);
+        EXPECT_EQ(p.file, c.file) << "noise from an intact file: " << p.format();
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenContent, ::testing::ValuesIn(brokenCases()),
@@ -365,9 +365,9 @@ TEST(BrokenContentDetail, MissingAssetsWarnUntilTheyAreErrors) {
     const auto lenient = copy.loadAndCheck(test::SharedNames(false));
     ASSERT_EQ(lenient.size(), 2u) << dumpAll(lenient);
     EXPECT_FALSE(hasErrors(lenient));
-    EXPECT_EQ(formatProblem(lenient[0]),
+    EXPECT_EQ(lenient[0].format(),
               "content/levels.json: /data/0/waves/1/monster/0: warning: no template named \"EnemyGhost\"");
-    EXPECT_EQ(formatProblem(lenient[1]),
+    EXPECT_EQ(lenient[1].format(),
               "content/weapons.json: /colorLevelWeapon/2: warning: no sprite named \"ui/frames/nope\"");
 
     const auto strict = copy.loadAndCheck(test::SharedNames(true));

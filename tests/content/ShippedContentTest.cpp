@@ -11,17 +11,17 @@
 namespace gb::content {
 namespace {
 
-std::string describe(const std::vector<ContentProblem>& problems) {
+std::string describe(const std::vector<LoadProblem>& problems) {
     std::string out;
     for (const auto& p : problems)
-        out += formatProblem(p) + "\n";
+        out += p.format() + "\n";
     return out;
 }
 
 class ShippedContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        problems_ = new std::vector<ContentProblem>;
+        problems_ = new std::vector<LoadProblem>;
         tables_ = new ContentTables(loadContent(test::sourceAssets(), *problems_));
     }
     static void TearDownTestSuite() {
@@ -31,14 +31,14 @@ protected:
     static const ContentTables& t() { return *tables_; }
 
     static inline ContentTables* tables_ = nullptr;
-    static inline std::vector<ContentProblem>* problems_ = nullptr;
+    static inline std::vector<LoadProblem>* problems_ = nullptr;
 };
 
 TEST_F(ShippedContent, LoadsAndPassesTheShapeChecks) {
     ASSERT_TRUE(problems_->empty()) << describe(*problems_);
     EXPECT_TRUE(t().readOk.levels && t().readOk.skills && t().readOk.weapons && t().readOk.diamonds);
 
-    std::vector<ContentProblem> shape;
+    std::vector<LoadProblem> shape;
     checkContentShape(t(), test::SharedNames(/*missingAssetsAreErrors=*/true), shape);
     EXPECT_TRUE(shape.empty()) << describe(shape);
 }

@@ -31,9 +31,7 @@ TEST(Fields, LoadResolvesPathsAndReportsProblemsWithTheirJsonPath) {
     auto* buddyProbe = buddy->addComponent<Probe>();
 
     std::vector<LoadProblem> problems;
-    LoadContext ctx;
-    ctx.file = "templates/Hero.json";
-    ctx.problems = &problems;
+    LoadContext ctx("templates/Hero.json", problems);
     ctx.roots = {root};
     const auto in = nlohmann::json::parse(
         R"({"HP": 5, "speed": "fast", "slot": ["spear"], "groundCheck": "GroundCheck", "other": "Buddy", "typo": 1})");
@@ -48,7 +46,8 @@ TEST(Fields, LoadResolvesPathsAndReportsProblemsWithTheirJsonPath) {
     EXPECT_EQ(p.groundCheck.get(), feet);
     EXPECT_EQ(p.other.get(), buddyProbe);
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].format(), "templates/Hero.json: /components/0/speed: expected a number");
+    EXPECT_EQ(problems[0].format(),
+              "templates/Hero.json: /components/0/speed: expected a number, found a string");
     EXPECT_EQ(problems[1].format(), "templates/Hero.json: /components/0/typo: unknown field");
 
     const auto in2 = nlohmann::json::parse(R"({"groundCheck": "Nowhere"})");

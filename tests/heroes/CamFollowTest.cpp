@@ -109,9 +109,11 @@ TEST(CamFollowContent, ScenesPlaceItByNameWithItsFieldsBySpecName) {
     auto* cam = static_cast<CamFollow*>(o->addComponent(make()));
     const auto in = nlohmann::json::parse(
         R"({"smoothTime": 0.25, "shakeDuration": 0.3, "shakeAmount": 0.5, "decreaseFactor": 1.5})");
-    LoadContext ctx;
+    std::vector<LoadProblem> problems;
+    LoadContext ctx("scene.json", problems);
     Fields read(in, ctx, "/components/0", *o);
     cam->fields(read);
+    EXPECT_TRUE(problems.empty());
     EXPECT_FLOAT_EQ(cam->smoothTime, 0.25f);
     EXPECT_FLOAT_EQ(cam->shakeDuration, 0.3f);
     EXPECT_FLOAT_EQ(cam->shakeAmount, 0.5f);

@@ -4,14 +4,13 @@
 // an ad service double, and helpers that press buttons by name, read labels
 // and count the notices on screen.
 
-#include "battle/fx/FxComponents.h"
+#include "app/GameSetup.h"
 #include "data/DataGame.h"
 #include "data/GameContent.h"
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
 #include "data/profile/Profile.h"
 #include "heroes/home/HomeHeroes.h"
-#include "menus/MenuComponents.h"
 #include "menus/Tables.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneLoader.h"
@@ -19,7 +18,6 @@
 #include "platform/host/AdService.h"
 #include "platform/host/DeviceLanguage.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene2d/Scene2dComponents.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -27,11 +25,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/ui/UiSystem.h"
 #include "services/LanguageController.h"
 #include "services/ads/MobileRewardAd.h"
-#include "services/scenery/SceneryComponents.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -75,20 +71,10 @@ inline std::filesystem::path builtAssets() {
 
 class MenuTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        registerScene2dComponents();
-        registerUiComponents();
-        registerSceneryComponents();
-        registerServiceComponents();
-        registerAdComponents();
-        registerDataComponents();
-        registerBattleFxComponents();
-        registerHomeHeroComponents();
-        registerMenuComponents();
-    }
+    static void SetUpTestSuite() { registerAllComponents(); }
 
     MenuTest() : catalog_(builtAssets()), loader_(world, catalog_) {
-        std::vector<content::ContentProblem> problems;
+        std::vector<LoadProblem> problems;
         setGameContent(content::loadContent(builtAssets(), problems));
         AssetCatalog::setCurrent(&catalog_);
         setCurrentSceneLoader(&loader_);

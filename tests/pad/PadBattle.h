@@ -39,7 +39,7 @@ public:
     // `prefs`: saved keys written before the battle is set up.
     explicit PadBattle(const std::map<std::string, int>& prefs = {})
         : catalog_(std::getenv("GB_ASSETS")), loader_(world, catalog_) {
-        std::vector<content::ContentProblem> contentProblems;
+        std::vector<LoadProblem> contentProblems;
         setGameContent(content::loadContent(std::getenv("GB_ASSETS"), contentProblems));
         EXPECT_TRUE(contentProblems.empty());
         PrefStore::setCurrent(store_.get());

@@ -1,8 +1,12 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/core/Fields.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace gb {
 namespace {
@@ -166,6 +170,112 @@ TEST_F(PhysicsFixture, TweensEaseRunOnGameTimeOrRealTime) {
     frames(61);
     EXPECT_TRUE(done);
     EXPECT_EQ(a->position().x, 10.f);
+}
+
+TEST_F(PhysicsFixture, SizesAndMassesThePhysicsCannotTakeAreLoadProblems) {
+    struct Case {
+        const char* component;
+        const char* problem; // "" when the size is fine
+    };
+    const Case cases[] = {
+        {R"({"type": "BoxCollider2D", "size": [0.8, 2]})", ""},
+        {R"({"type": "BoxCollider2D", "size": [-1, 106]})", ""}, // a mirrored box works
+        {R"({"type": "BoxCollider2D", "size": [0, 0]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [0, 0]"},
+        {R"({"type": "BoxCollider2D", "size": [0, 1]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [0, 1]"},
+        {R"({"type": "BoxCollider2D", "size": [1e-6, 1e-6]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [1e-06, 1e-06]"},
+        {R"({"type": "BoxCollider2D", "size": [1e30, 1e30]})",
+         "/c/size: each side must be from 0.01 to 10000 units, is [1e+30, 1e+30]"},
+        {R"({"type": "CircleCollider2D", "radius": 0.3})", ""},
+        {R"({"type": "CircleCollider2D", "radius": 0})",
+         "/c/radius: must be above 0 and at most 10000 units, is 0"},
+        {R"({"type": "CircleCollider2D", "radius": 1e30})",
+         "/c/radius: must be above 0 and at most 10000 units, is 1e+30"},
+        {R"({"type": "Rigidbody2D", "mass": 0.83, "gravityScale": -2, "linearDrag": 3})", ""},
+        {R"({"type": "Rigidbody2D", "mass": 3e38})", "/c/mass: must be above 0 and at most 1e+06, is 3e+38"},
+        {R"({"type": "Rigidbody2D", "mass": 0})", "/c/mass: must be above 0 and at most 1e+06, is 0"},
+        {R"({"type": "Rigidbody2D", "gravityScale": 1e30})",
+         "/c/gravityScale: must be from -1000 to 1000, is 1e+30"},
+        {R"({"type": "Rigidbody2D", "linearDrag": -1})", "/c/linearDrag: must be from 0 to 1e+06, is -1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<LoadProblem> problems;
+        LoadContext ctx("t.json", problems);
+        const auto j = nlohmann::json::parse(c.component);
+        GameObject* o = world.createObject("o");
+        std::unique_ptr<Component> collider;
+        if (j["type"] == "BoxCollider2D")
+            collider = std::make_unique<BoxCollider2D>();
+        else if (j["type"] == "CircleCollider2D")
+            collider = std::make_unique<CircleCollider2D>();
+        else
+            collider = std::make_unique<Rigidbody2D>();
+        Fields f(j, ctx, "/c", *o);
+        collider->fields(f);
+        if (*c.problem) {
+            ASSERT_EQ(problems.size(), 1u) << c.component;
+            EXPECT_EQ(problems[0].format(), std::string("t.json: ") + c.problem);
+        } else {
+            EXPECT_TRUE(problems.empty()) << c.component << ": " << problems.front().format();
+        }
+    }
+}
+
+// A collider squeezed to nothing (by its size or its object's scale) or blown
+// past the physics' range steps without a fixture, and gets one back once it
+// is sound.
+TEST_F(PhysicsFixture, AShapeThePhysicsCannotTakeGetsNoFixtureUntilItIsSound) {
+    GameObject* flat = body("flat", {0, 0}, enemy, {0, 1});
+    GameObject* tiny = body("tiny", {3, 0}, enemy, {1e-6f, 1e-6f});
+    GameObject* huge = body("huge", {6, 0}, enemy, {1e30f, 1e30f});
+    GameObject* squashed = body("squashed", {9, 0}, enemy);
+    squashed->setLocalScale({0, 0, 1});
+    GameObject* far = world.createObject("far");
+    far->setPosition({12, 0, 0});
+    far->setLayer(enemy);
+    far->addComponent<CircleCollider2D>()->radius = 1e30f;
+    frames(5);
+    const std::uint32_t enemies = 1u << enemy;
+    for (float x : {0.f, 3.f, 6.f, 9.f, 12.f})
+        EXPECT_FALSE(physics->overlapCircle({x, 0}, 0.2f, enemies)) << x;
+
+    flat->getComponent<BoxCollider2D>()->size = {1, 1};
+    tiny->getComponent<BoxCollider2D>()->size = {1, 1};
+    huge->getComponent<BoxCollider2D>()->size = {1, 1};
+    squashed->setLocalScale({1, 1, 1});
+    far->getComponent<CircleCollider2D>()->radius = 0.5f;
+    frames(2);
+    for (float x : {0.f, 3.f, 6.f, 9.f, 12.f})
+        EXPECT_TRUE(physics->overlapCircle({x, 0}, 0.2f, enemies)) << x;
+}
+
+// Motions past what the physics' sums can hold, and rays it cannot give a
+// direction, are refused instead of reaching its assertions.
+TEST_F(PhysicsFixture, MotionsAndRaysThePhysicsCannotTakeAreRefused) {
+    GameObject* heavy = body("heavy", {0, 0}, enemy);
+    heavy->getComponent<Rigidbody2D>()->mass = 3e38f;
+    heavy->getComponent<Rigidbody2D>()->gravityScale = 1e30f;
+    physics->setGravity({0, -9.81f});
+    GameObject* pushed = body("pushed", {5, 0}, enemy);
+    frames(2);
+    auto* rb = pushed->getComponent<Rigidbody2D>();
+    rb->addImpulse({std::numeric_limits<float>::infinity(), 0});
+    rb->addForce({0, std::nanf("")});
+    rb->setVelocity({3e38f, 3e38f});
+    frames(5);
+    EXPECT_TRUE(std::isfinite(heavy->position().y));
+    EXPECT_TRUE(std::isfinite(pushed->position().x));
+
+    const std::uint32_t enemies = 1u << enemy;
+    const float nan = std::nanf("");
+    EXPECT_FALSE(physics->linecast({nan, 0}, {5, 0}, enemies));
+    EXPECT_FALSE(physics->linecast({20, 0}, {20, 1e-30f}, enemies)); // no length once squared
+    EXPECT_FALSE(physics->linecast({20, 0}, {3e38f, 0}, enemies));
+    EXPECT_FALSE(physics->overlapCircle({nan, nan}, 1, enemies));
+    EXPECT_FALSE(physics->overlapCircle({0, 0}, std::numeric_limits<float>::infinity(), enemies));
+    EXPECT_TRUE(physics->linecast({-3, heavy->position().y}, {3, heavy->position().y}, enemies));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TEST_F(ParticleTest, BurstsAndRateEmitTheirCountsPerCycle) {
         {"looping repeats the bursts", true, 0, {{0, 3}, {0.5f, 2}}, 2.25f, 3 * 3 + 2 * 2},
         {"rate over time", false, 30, {}, 0.5f, 15},
         {"the pool caps everything", true, 0, {{0, 80}}, 1.5f, 100},
+        {"rates and bursts past any pool", true, 3e38f, {{0, 2000000000}}, 0.5f, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -58,7 +58,7 @@ inline SpriteSizeFn fixtureSizes() {
 }
 
 inline std::shared_ptr<const SkeletonData> loadFixture() {
-    std::vector<SkeletonLoadError> errors;
+    std::vector<LoadProblem> errors;
     auto data = SkeletonData::parse(kFixtureJson, "fixture.json", fixtureSizes(), errors);
     for (const auto& e : errors)
         ADD_FAILURE() << e.format();

@@ -50,7 +50,7 @@ TEST(SkeletonLoad, ProblemsNameTheFileAndThePath) {
         {"second root", [](json& j) { j["bones"][3].erase("parent"); }, "/bones/3", "no parent"},
         {"duplicate bone", [](json& j) { j["bones"][3]["name"] = "arm"; }, "/bones/3/name", "already exists"},
         {"typo in a key", [](json& j) { j["bones"][1]["rotaton"] = 5; }, "/bones/1/rotaton", "unknown key"},
-        {"number as text", [](json& j) { j["bones"][1]["x"] = "1"; }, "/bones/1/x", "must be a number"},
+        {"number as text", [](json& j) { j["bones"][1]["x"] = "1"; }, "/bones/1/x", "expected a number"},
         {"slot on unknown bone", [](json& j) { j["slots"][0]["bone"] = "tail"; }, "/slots/0/bone",
          "unknown bone \"tail\""},
         {"slot shows unknown attachment", [](json& j) { j["slots"][1]["attachment"] = "axe"; },
@@ -62,7 +62,7 @@ TEST(SkeletonLoad, ProblemsNameTheFileAndThePath) {
          "/skins/default/cape", "unknown slot"},
         {"second skin", [](json& j) { j["skins"]["gold"] = json::object(); }, "/skins/gold", "unknown skin"},
         {"attachment without sprite", [](json& j) { j["skins"]["default"]["back"]["torso"].erase("sprite"); },
-         "/skins/default/back/torso/sprite", "is required"},
+         "/skins/default/back/torso", "\"sprite\" is required"},
         {"zero width", [](json& j) { j["skins"]["default"]["back"]["torso"]["width"] = 0; },
          "/skins/default/back/torso/width", "greater than 0"},
         {"unknown sprite size", [](json& j) { j["skins"]["default"]["hidden"]["glow"]["sprite"] = "t/none"; },
@@ -90,20 +90,26 @@ TEST(SkeletonLoad, ProblemsNameTheFileAndThePath) {
         {"event before the start", [](json& j) { j["animations"]["walk"]["events"][0]["time"] = -0.1; },
          "/animations/walk/events/0/time", "outside the animation"},
         {"event without a name", [](json& j) { j["animations"]["walk"]["events"][0].erase("name"); },
-         "/animations/walk/events/0/name", "is required"},
-        {"no duration", [](json& j) { j["animations"]["attack"].erase("duration"); },
-         "/animations/attack/duration", "is required"},
+         "/animations/walk/events/0", "\"name\" is required"},
+        {"no duration", [](json& j) { j["animations"]["attack"].erase("duration"); }, "/animations/attack",
+         "\"duration\" is required"},
         {"path segments escaped",
          [](json& j) {
              j["animations"]["a/b"] = {{"duration", 1}, {"bones", {{"x", {}}}}};
          },
          "/animations/a~1b/bones/x", "unknown bone"},
-        {"no bones", [](json& j) { j.erase("bones"); }, "/bones", "is required"},
+        {"no bones", [](json& j) { j.erase("bones"); }, "", "\"bones\" is required"},
+        {"a later bone named by a number",
+         [](json& j) {
+             j["bones"][2]["parent"] = "wing";
+             j["bones"][3]["name"] = 5;
+         },
+         "/bones/3/name", "must be a non-empty string"},
     };
     for (const auto& c : cases) {
         json j = json::parse(test::kFixtureJson);
         c.spoil(j);
-        std::vector<SkeletonLoadError> errors;
+        std::vector<LoadProblem> errors;
         const auto data = SkeletonData::fromJson(j, "fixture.json", test::fixtureSizes(), errors);
         EXPECT_FALSE(data) << c.what;
         bool found = false;
@@ -123,18 +129,26 @@ TEST(SkeletonLoad, ReportsEveryProblemAndNotesAreIgnored) {
     j["animations"]["walk"]["events"][0]["time"] = 9;
     j["_comment"] = "notes are free";
     j["bones"][1]["_why"] = "so are these";
-    std::vector<SkeletonLoadError> errors;
+    std::vector<LoadProblem> errors;
     EXPECT_FALSE(SkeletonData::fromJson(j, "fixture.json", test::fixtureSizes(), errors));
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].format(), "fixture.json: /slots/0/bone: unknown bone \"tail\"");
 }
 
 TEST(SkeletonLoad, FileProblems) {
-    std::vector<SkeletonLoadError> errors;
+    std::vector<LoadProblem> errors;
     EXPECT_FALSE(SkeletonData::parse("{\"name\": \"x\", \"bones\": [", "broken.json", {}, errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].file, "broken.json");
     EXPECT_EQ(errors[0].path, "");
+
+    errors.clear();
+    std::string huge = test::kFixtureJson;
+    huge.replace(huge.find("\"duration\": 0.6"), 15, "\"duration\": 1e400");
+    EXPECT_FALSE(SkeletonData::parse(huge, "skeletons/x.json", {}, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].format(),
+              "skeletons/x.json: /animations/attack/duration: the number 1e400 is out of range");
 
     errors.clear();
     EXPECT_FALSE(SkeletonData::load("/nonexistent/x.json", "skeletons/x.json", {}, errors));
@@ -159,7 +173,7 @@ TEST(SkeletonLoad, SpriteSizesComeFromPngHeaders) {
     EXPECT_EQ(sizes("t/fake"), std::nullopt);
     EXPECT_EQ(sizes("t/absent"), std::nullopt);
 
-    std::vector<SkeletonLoadError> errors;
+    std::vector<LoadProblem> errors;
     const auto data = SkeletonData::parse(test::kFixtureJson, "fixture.json", sizes, errors);
     ASSERT_TRUE(data);
     const auto& glow = data->attachments()[data->findAttachment(data->findSlot("hidden"), "glow")];

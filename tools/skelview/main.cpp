@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     if (!opts) return usage(why);
     const Options& o = *opts;
 
-    std::vector<gb::SkeletonLoadError> errors;
+    std::vector<gb::LoadProblem> errors;
     const auto data = gb::SkeletonData::load(o.skeleton, o.skeleton, gb::pngSpriteSizes(o.assets), errors);
     for (const auto& e : errors)
         std::cerr << e.format() << "\n";

@@ -1,65 +1,14 @@
 #include "data/content/ContentLoader.h"
 
-#include "data/content/JsonReader.h"
+#include "platform/core/JsonReader.h"
 
-#include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace gb::content {
 
 namespace {
 
 using Json = nlohmann::json;
-
-// Line and column (both from 1) of the byte at 0-based `offset`.
-std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i)
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-    return {line, offset - lineStart + 1};
-}
-
-// The parser's own explanation without its "[json.exception...] parse error at line L, column C: "
-// prefix, since we say where ourselves.
-std::string parserDetail(std::string_view what) {
-    const auto column = what.find("column ");
-    const auto colon = column == std::string_view::npos ? what.find(": ") : what.find(": ", column);
-    if (colon == std::string_view::npos) return std::string(what);
-    return std::string(what.substr(colon + 2));
-}
-
-std::optional<Json> parseFile(const std::filesystem::path& assetsRoot, std::string_view relative,
-                              JsonReader& reader) {
-    const std::filesystem::path path = assetsRoot / relative;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reader.error("", "cannot open " + path.string());
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    try {
-        Json document = Json::parse(text);
-        if (!reader.expectObject(document, "")) return std::nullopt;
-        return document;
-    } catch (const Json::parse_error& e) {
-        // e.byte counts from 1 and points at the character that could not be read.
-        const auto [line, column] = lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-        reader.error("", "malformed JSON at line " + std::to_string(line) + ", column " +
-                             std::to_string(column) + ": " + parserDetail(e.what()));
-    } catch (const Json::exception& e) {
-        reader.error("", std::string("malformed JSON: ") + e.what());
-    }
-    return std::nullopt;
-}
 
 // ---- levels.json ----
 
@@ -163,22 +112,41 @@ void readDiamonds(JsonReader& r, const Json& root, DataDiamond& table) {
 }
 
 template <class Table, class Read>
-bool loadTable(const std::filesystem::path& assetsRoot, std::string_view file, Table& table,
-               std::vector<ContentProblem>& problems, Read read) {
-    JsonReader reader(std::string(file), problems);
-    if (const auto document = parseFile(assetsRoot, file, reader)) read(reader, *document, table);
-    return reader.clean();
+void readInto(JsonReader& r, const std::optional<Json>& document, Table& table, bool& ok, Read read) {
+    table = {};
+    if (document && r.expectObject(*document, "")) read(r, *document, table);
+    ok = document && r.clean();
+}
+
+// Reads one parsed file into its table; the table's readOk flag says whether it went cleanly.
+void readTable(std::string_view file, const std::optional<Json>& document, ContentTables& tables,
+               std::vector<LoadProblem>& problems) {
+    JsonReader r(std::string(file), problems);
+    auto& ok = tables.readOk;
+    if (file == kLevelsFile)
+        readInto(r, document, tables.dataLevel, ok.levels, readLevels);
+    else if (file == kSkillsFile)
+        readInto(r, document, tables.dataSkill, ok.skills, readSkills);
+    else if (file == kWeaponsFile)
+        readInto(r, document, tables.dataWeapon, ok.weapons, readWeapons);
+    else if (file == kDiamondsFile)
+        readInto(r, document, tables.dataDiamond, ok.diamonds, readDiamonds);
+    else
+        r.error("", "is not one of the content tables");
 }
 
 } // namespace
 
-ContentTables loadContent(const std::filesystem::path& assetsRoot, std::vector<ContentProblem>& problems) {
+ContentTables loadContent(const std::filesystem::path& assetsRoot, std::vector<LoadProblem>& problems) {
     ContentTables tables;
-    tables.readOk.levels = loadTable(assetsRoot, kLevelsFile, tables.dataLevel, problems, readLevels);
-    tables.readOk.skills = loadTable(assetsRoot, kSkillsFile, tables.dataSkill, problems, readSkills);
-    tables.readOk.weapons = loadTable(assetsRoot, kWeaponsFile, tables.dataWeapon, problems, readWeapons);
-    tables.readOk.diamonds = loadTable(assetsRoot, kDiamondsFile, tables.dataDiamond, problems, readDiamonds);
+    for (std::string_view file : kContentFiles)
+        readTable(file, readJsonFile(assetsRoot / file, file, problems), tables, problems);
     return tables;
+}
+
+void loadContentTable(std::string_view file, std::string_view text, ContentTables& tables,
+                      std::vector<LoadProblem>& problems) {
+    readTable(file, parseJson(text, file, problems), tables, problems);
 }
 
 } // namespace gb::content

@@ -21,7 +21,7 @@ std::string num(std::size_t n) {
 
 class Checker {
 public:
-    Checker(std::string_view file, const AssetLookup& assets, std::vector<ContentProblem>& problems)
+    Checker(std::string_view file, const AssetLookup& assets, std::vector<LoadProblem>& problems)
         : file_(file), assets_(assets), problems_(problems) {}
 
     void error(std::string path, std::string message) {
@@ -43,28 +43,27 @@ public:
     }
 
     void templateName(const std::string& path, const std::string& name) {
-        asset(path, name, "template", assets_.hasTemplate(name));
+        asset(path, name, "template", assets_.hasTemplate(name), assets_.missingTemplatesAreErrors());
     }
     void spriteName(const std::string& path, const std::string& name) {
-        asset(path, name, "sprite", assets_.hasSprite(name));
+        asset(path, name, "sprite", assets_.hasSprite(name), assets_.missingSpritesAreErrors());
     }
 
 private:
-    void asset(const std::string& path, const std::string& name, std::string_view kind, bool found) {
+    void asset(const std::string& path, const std::string& name, std::string_view kind, bool found,
+               bool missingIsError) {
         if (name.empty()) {
             error(path, "names no " + std::string(kind));
             return;
         }
         if (found) return;
-        const bool warning = !assets_.missingAssetsAreErrors();
-        std::string message =
-            (warning ? "warning: " : "") + std::string("no ") + std::string(kind) + " named \"" + name + "\"";
-        problems_.push_back({file_, path, std::move(message), warning});
+        problems_.push_back(
+            {file_, path, "no " + std::string(kind) + " named \"" + name + "\"", !missingIsError});
     }
 
     std::string file_;
     const AssetLookup& assets_;
-    std::vector<ContentProblem>& problems_;
+    std::vector<LoadProblem>& problems_;
 };
 
 void checkLevels(const DataLevel& table, const ContentTables& tables, Checker& c) {
@@ -191,7 +190,7 @@ void checkDiamonds(const DataDiamond& table, Checker& c) {
 } // namespace
 
 void checkContentShape(const ContentTables& tables, const AssetLookup& assets,
-                       std::vector<ContentProblem>& problems) {
+                       std::vector<LoadProblem>& problems) {
     if (tables.readOk.levels) {
         Checker c(kLevelsFile, assets, problems);
         checkLevels(tables.dataLevel, tables, c);

@@ -2,10 +2,10 @@
 // The shape the game relies on when it indexes the content tables. Each broken rule is one
 // problem at the JSON pointer of the field in its file. Names of templates and sprites are
 // looked up through AssetLookup; a name that does not resolve is a warning until the art is in,
-// or an error when the lookup says missing assets are errors.
+// or an error when the lookup says missing templates (or sprites) are errors.
 
-#include "data/content/ContentProblem.h"
 #include "data/content/ContentTables.h"
+#include "platform/core/LoadProblem.h"
 
 #include <string_view>
 #include <vector>
@@ -25,24 +25,29 @@ inline constexpr int kMaxWeaponsPerHero =
 class AssetLookup {
 public:
     explicit AssetLookup(bool missingAssetsAreErrors = false)
-        : missingAssetsAreErrors_(missingAssetsAreErrors) {}
+        : AssetLookup(missingAssetsAreErrors, missingAssetsAreErrors) {}
+    AssetLookup(bool missingTemplatesAreErrors, bool missingSpritesAreErrors)
+        : missingTemplatesAreErrors_(missingTemplatesAreErrors),
+          missingSpritesAreErrors_(missingSpritesAreErrors) {}
     virtual ~AssetLookup() = default;
 
     virtual bool hasTemplate(std::string_view name) const = 0;
     virtual bool hasSprite(std::string_view name) const = 0;
 
-    bool missingAssetsAreErrors() const { return missingAssetsAreErrors_; }
+    bool missingTemplatesAreErrors() const { return missingTemplatesAreErrors_; }
+    bool missingSpritesAreErrors() const { return missingSpritesAreErrors_; }
 
 protected:
     AssetLookup(const AssetLookup&) = default;
     AssetLookup& operator=(const AssetLookup&) = default;
 
 private:
-    bool missingAssetsAreErrors_;
+    bool missingTemplatesAreErrors_;
+    bool missingSpritesAreErrors_;
 };
 
 // Appends one problem per broken rule. Tables not read cleanly (ContentTables::readOk) are skipped.
 void checkContentShape(const ContentTables& tables, const AssetLookup& assets,
-                       std::vector<ContentProblem>& problems);
+                       std::vector<LoadProblem>& problems);
 
 } // namespace gb::content

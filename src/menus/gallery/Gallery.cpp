@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace gb {
 
 void Gallery::SpriteGroup::visit(Fields& f, SpriteGroup& g) {
@@ -30,6 +32,16 @@ void Gallery::fields(Fields& f) {
     f.records("groups", groups, SpriteGroup::visit);
     f("page", page);
     f.shown("pageCount", pageCount()).shown("pageTitle", pageTitle());
+    if (!f.loading()) return;
+    // A page holds what fits on a screen.
+    constexpr int kMostPerSide = 64;
+    for (auto [name, value] :
+         {std::pair{"skeletonsPerPage", &skeletonsPerPage}, {"columns", &columns}, {"rows", &rows}})
+        if (*value < 1 || *value > kMostPerSide) {
+            f.problem(name,
+                      "must be from 1 to " + std::to_string(kMostPerSide) + ", is " + std::to_string(*value));
+            *value = std::clamp(*value, 1, kMostPerSide);
+        }
 }
 
 std::string Gallery::pageTitle() const {

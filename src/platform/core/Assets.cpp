@@ -1,17 +1,10 @@
 #include "platform/core/Assets.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/core/JsonReader.h"
 
 namespace gb {
 namespace {
 AssetCatalog* g_catalog = nullptr;
-}
-
-std::string LoadProblem::format() const {
-    std::string s = file + ": " + (path.empty() ? "/" : path) + ": ";
-    if (warning) s += "warning: ";
-    return s + message;
 }
 
 AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {}
@@ -55,44 +48,23 @@ bool AssetCatalog::hasSprite(std::string_view name) const {
     return true;
 }
 
-bool readJsonFile(const std::filesystem::path& file, const std::string& displayName, nlohmann::json& out,
-                  std::vector<LoadProblem>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems.push_back({displayName, "", "cannot open file"});
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
-    try {
-        out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Turn the byte offset into a line and column a person can find.
-        std::size_t line = 1, col = 1;
-        for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        problems.push_back(
-            {displayName, "",
-             "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(col)});
-        return false;
-    }
-    return true;
-}
-
 const nlohmann::json* AssetCatalog::json(std::string_view relative, std::vector<LoadProblem>& problems) {
     if (auto it = cache_.find(relative); it != cache_.end()) return it->second.get();
-    auto j = std::make_unique<nlohmann::json>();
-    if (!readJsonFile(root_ / std::string(relative), std::string(relative), *j, problems)) return nullptr;
-    const nlohmann::json* raw = j.get();
-    cache_.emplace(std::string(relative), std::move(j));
-    return raw;
+    auto j = readJsonFile(root_ / std::string(relative), relative, problems);
+    if (!j) return nullptr;
+    return cache_.insert_or_assign(std::string(relative), std::make_unique<nlohmann::json>(std::move(*j)))
+        .first->second.get();
+}
+
+bool AssetCatalog::provide(std::string_view relative, std::string_view text,
+                           std::vector<LoadProblem>& problems) {
+    auto j = parseJson(text, relative, problems);
+    if (!j) return false;
+    cache_.insert_or_assign(std::string(relative), std::make_unique<nlohmann::json>(std::move(*j)));
+    constexpr std::string_view dir = "templates/", ext = ".json";
+    if (relative.starts_with(dir) && relative.ends_with(ext) && relative.size() > dir.size() + ext.size())
+        knownTemplates_.emplace(relative.substr(dir.size(), relative.size() - dir.size() - ext.size()));
+    return true;
 }
 
 const nlohmann::json* AssetCatalog::templateJson(std::string_view name, std::vector<LoadProblem>& problems) {

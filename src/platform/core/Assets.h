@@ -2,6 +2,8 @@
 // The asset tree of a run (--assets DIR): finds templates, scenes and
 // sprites by name and keeps parsed template files.
 
+#include "platform/core/LoadProblem.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,15 +14,6 @@
 #include <vector>
 
 namespace gb {
-
-// One problem found while loading data: printed as "FILE: PATH: message".
-struct LoadProblem {
-    std::string file;
-    std::string path; // JSON pointer, "" for the whole file
-    std::string message;
-    bool warning = false;
-    std::string format() const;
-};
 
 class AssetCatalog {
 public:
@@ -43,6 +36,9 @@ public:
     // problem) if it is missing or malformed.
     const nlohmann::json* json(std::string_view relative, std::vector<LoadProblem>& problems);
     const nlohmann::json* templateJson(std::string_view name, std::vector<LoadProblem>& problems);
+    // A data file given as text instead of read from disk (tests, fuzzing):
+    // false, with the problems, if it does not parse.
+    bool provide(std::string_view relative, std::string_view text, std::vector<LoadProblem>& problems);
 
 private:
     std::filesystem::path root_;
@@ -51,10 +47,5 @@ private:
     // template it names, and asking the file system each time is slow.
     mutable std::set<std::string, std::less<>> knownTemplates_, knownSprites_;
 };
-
-// Reads and parses a JSON file; on failure adds a problem naming the file
-// and, for a syntax error, the line and column.
-bool readJsonFile(const std::filesystem::path& file, const std::string& displayName, nlohmann::json& out,
-                  std::vector<LoadProblem>& problems);
 
 } // namespace gb

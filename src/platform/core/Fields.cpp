@@ -18,6 +18,11 @@ const nlohmann::json* Fields::take(std::string_view name) {
     return &*it;
 }
 
+void Fields::problem(std::string_view name, std::string message) {
+    if (!in_) return;
+    ctx_->error(in_->contains(name) ? fieldPath(name) : jsonPath_, std::move(message));
+}
+
 void Fields::finish(std::initializer_list<std::string_view> alsoAllowed) {
     if (!in_ || !in_->is_object()) return;
     for (auto it = in_->begin(); it != in_->end(); ++it) {
@@ -27,7 +32,7 @@ void Fields::finish(std::initializer_list<std::string_view> alsoAllowed) {
             known |= t == &*it;
         for (auto a : alsoAllowed)
             known |= a == key;
-        if (!known) ctx_->error(jsonPath_ + "/" + key, "unknown field");
+        if (!known) ctx_->error(childPath(jsonPath_, key), "unknown field");
     }
 }
 
@@ -52,63 +57,68 @@ nlohmann::json Fields::encode(const MessageArg& a) {
 }
 
 void Fields::decode(const nlohmann::json& j, MessageArg& v, const std::string& p) {
-    if (j.is_null())
+    if (j.is_null()) {
         v = std::monostate{};
-    else if (j.is_number_integer())
-        v = j.get<int>();
-    else if (j.is_number())
-        v = j.get<float>();
-    else if (j.is_string())
+    } else if (j.is_number_integer()) {
+        int i = 0;
+        if (ctx_->reader.toInt(j, p, i)) v = i;
+    } else if (j.is_number()) {
+        float f = 0;
+        if (ctx_->reader.toFloat(j, p, f)) v = f;
+    } else if (j.is_string()) {
         v = j.get<std::string>();
-    else
+    } else {
         ctx_->error(p, "expected nothing, a number or a text");
+    }
 }
 
 void Fields::decode(const nlohmann::json& j, int& v, const std::string& p) {
-    if (j.is_number_integer())
-        v = j.get<int>();
-    else if (j.is_boolean())
+    if (j.is_boolean())
         v = j.get<bool>() ? 1 : 0;
     else
-        ctx_->error(p, "expected a whole number");
+        ctx_->reader.toInt(j, p, v);
 }
 
 void Fields::decode(const nlohmann::json& j, float& v, const std::string& p) {
-    if (j.is_number())
-        v = j.get<float>();
-    else
-        ctx_->error(p, "expected a number");
+    ctx_->reader.toFloat(j, p, v);
 }
 
 void Fields::decode(const nlohmann::json& j, bool& v, const std::string& p) {
-    if (j.is_boolean())
-        v = j.get<bool>();
-    else if (j.is_number_integer())
-        v = j.get<int>() != 0;
+    if (j.is_number_integer())
+        v = j.get<std::int64_t>() != 0;
     else
-        ctx_->error(p, "expected true or false");
+        ctx_->reader.toBool(j, p, v);
 }
 
 void Fields::decode(const nlohmann::json& j, std::string& v, const std::string& p) {
-    if (j.is_string())
-        v = j.get<std::string>();
-    else
-        ctx_->error(p, "expected a text");
+    ctx_->reader.toString(j, p, v);
+}
+
+// Reads the numbers of [x, y] or [x, y, z] into `out`; false after a problem.
+bool Fields::decodeNumbers(const nlohmann::json& j, std::span<float> out, std::size_t least,
+                           const std::string& p, const char* shape) {
+    if (!j.is_array() || j.size() < least || j.size() > out.size()) {
+        ctx_->error(p, std::string("expected ") + shape);
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (const auto f = JsonReader::asFloat(j[i]))
+            out[i] = *f;
+        else
+            ok = ctx_->reader.toFloat(j[i], childPath(p, i), out[i]) && ok;
+    }
+    return ok;
 }
 
 void Fields::decode(const nlohmann::json& j, Vec2& v, const std::string& p) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-        v = {j[0].get<float>(), j[1].get<float>()};
-    else
-        ctx_->error(p, "expected [x, y]");
+    float xy[2] = {v.x, v.y};
+    if (decodeNumbers(j, xy, 2, p, "[x, y]")) v = {xy[0], xy[1]};
 }
 
 void Fields::decode(const nlohmann::json& j, Vec3& v, const std::string& p) {
-    if (j.is_array() && (j.size() == 2 || j.size() == 3) && j[0].is_number() && j[1].is_number() &&
-        (j.size() == 2 || j[2].is_number()))
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
-    else
-        ctx_->error(p, "expected [x, y, z]");
+    float xyz[3] = {v.x, v.y, 0.f};
+    if (decodeNumbers(j, xyz, 2, p, "[x, y, z]")) v = {xyz[0], xyz[1], xyz[2]};
 }
 
 void Fields::decode(const nlohmann::json& j, Color32& v, const std::string& p) {

@@ -15,6 +15,7 @@
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Math.h"
 #include "platform/core/Message.h"
 #include "platform/core/ObjectRef.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,8 +34,9 @@ namespace gb {
 // State of one template or scene being built: where references point from,
 // which ones wait for the whole tree to exist, and what went wrong.
 struct LoadContext {
-    std::string file;
-    std::vector<LoadProblem>* problems = nullptr;
+    LoadContext(std::string file, std::vector<LoadProblem>& problems) : reader(std::move(file), problems) {}
+
+    JsonReader reader; // the file's name and its problems
     // Objects created by this file, whose subtrees relative paths search.
     std::vector<GameObject*> roots;
     struct PendingRef {
@@ -45,8 +48,9 @@ struct LoadContext {
     };
     std::vector<PendingRef> refs;
 
+    const std::string& file() const { return reader.file(); }
     void error(const std::string& jsonPath, std::string message) {
-        if (problems) problems->push_back({file, jsonPath, std::move(message)});
+        reader.error(jsonPath, std::move(message));
     }
     // Resolves every pending reference; returns false if any failed.
     bool resolve(World& world);
@@ -137,6 +141,10 @@ public:
         return *this;
     }
 
+    // While loading: a value that was read but cannot be used, reported at
+    // the field (or at the component when the file leaves it out).
+    void problem(std::string_view name, std::string message);
+
     // Reports keys of the file object that no field took.
     void finish(std::initializer_list<std::string_view> alsoAllowed = {});
 
@@ -203,6 +211,8 @@ private:
     void decode(const nlohmann::json& j, SpriteRef& v, const std::string& p);
     void decode(const nlohmann::json& j, ObjectRef& v, const std::string& p);
     void decode(const nlohmann::json& j, MessageArg& v, const std::string& p);
+    bool decodeNumbers(const nlohmann::json& j, std::span<float> out, std::size_t least, const std::string& p,
+                       const char* shape);
     template <class T> void decode(const nlohmann::json& j, ComponentRef<T>& v, const std::string& p) {
         if (j.is_null()) return;
         if (!j.is_string()) return ctx_->error(p, "expected a path");

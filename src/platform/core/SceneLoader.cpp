@@ -6,19 +6,37 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace gb {
 namespace {
 SceneLoader* g_loader = nullptr;
-constexpr int kMaxDepth = 32; // templates inside templates; guards against cycles
 
-bool readVec3(const nlohmann::json& j, Vec3& out) {
-    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return false;
-    for (const auto& e : j)
-        if (!e.is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : out.z};
-    return true;
+bool readVec3(const nlohmann::json& j, const std::string& p, Vec3& out, JsonReader& reader) {
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) {
+        reader.error(p, "expected [x, y, z]");
+        return false;
+    }
+    Vec3 v = out;
+    float* parts[3] = {&v.x, &v.y, &v.z};
+    bool ok = true;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (const auto f = JsonReader::asFloat(j[i]))
+            *parts[i] = *f;
+        else
+            ok = reader.toFloat(j[i], childPath(p, i), *parts[i]) && ok;
+    }
+    if (ok) out = v;
+    return ok;
+}
+
+// "A > B > A": the templates being built, then the one asked for again.
+std::string chain(const std::vector<std::string>& building, const std::string& again) {
+    std::string out;
+    for (const auto& name : building)
+        out += name + " > ";
+    return out + again;
 }
 
 // Name, transform and flags shared by plain nodes and template instances.
@@ -45,23 +63,15 @@ void applyCommon(const nlohmann::json& node, const std::string& p, GameObject& o
     }
     if (auto it = node.find("pos"); it != node.end()) {
         Vec3 v = o.localPosition();
-        if (readVec3(*it, v))
-            o.setLocalPosition(v);
-        else
-            ctx.error(p + "/pos", "expected [x, y, z]");
+        if (readVec3(*it, p + "/pos", v, ctx.reader)) o.setLocalPosition(v);
     }
     if (auto it = node.find("rot"); it != node.end()) {
-        if (it->is_number())
-            o.setLocalRotation(it->get<float>());
-        else
-            ctx.error(p + "/rot", "expected a number");
+        float degrees = 0;
+        if (ctx.reader.toFloat(*it, p + "/rot", degrees)) o.setLocalRotation(degrees);
     }
     if (auto it = node.find("scale"); it != node.end()) {
         Vec3 v = o.localScale();
-        if (readVec3(*it, v))
-            o.setLocalScale(v);
-        else
-            ctx.error(p + "/scale", "expected [x, y, z]");
+        if (readVec3(*it, p + "/scale", v, ctx.reader)) o.setLocalScale(v);
     }
     if (auto it = node.find("active"); it != node.end()) {
         if (it->is_boolean())
@@ -92,14 +102,32 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
         ctx.error(p, "expected an object node");
         return nullptr;
     }
+    if (depth >= kMaxObjectDepth) {
+        ctx.error(p, "objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                         " levels (counting the templates inside templates)");
+        return nullptr;
+    }
+    if (objectsLeft_ <= 0) {
+        if (objectsLeft_ == 0)
+            ctx.error(p, "one load builds more than " + std::to_string(kMaxObjectsPerLoad) +
+                             " objects (do templates contain each other many times?)");
+        objectsLeft_ = -1; // said once
+        return nullptr;
+    }
     if (auto t = node.find("template"); t != node.end()) {
         if (!t->is_string()) {
             ctx.error(p + "/template", "expected a template name");
             return nullptr;
         }
-        GameObject* o = buildTemplate(t->get<std::string>(), parent, *ctx.problems, depth + 1);
+        const std::string& name = t->get_ref<const std::string&>();
+        if (std::find(building_.begin(), building_.end(), name) != building_.end()) {
+            ctx.error(p + "/template",
+                      "template \"" + name + "\" contains itself: " + chain(building_, name));
+            return nullptr;
+        }
+        GameObject* o = buildTemplate(name, parent, ctx.reader.problems(), depth);
         if (!o) {
-            ctx.error(p + "/template", "cannot build template \"" + t->get<std::string>() + "\"");
+            ctx.error(p + "/template", "cannot build template \"" + name + "\"");
             return nullptr;
         }
         applyCommon(node, p, *o, ctx, world_);
@@ -109,11 +137,12 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
             bool ok = false;
             for (const char* a : allowed)
                 ok |= it.key() == a;
-            if (!ok) ctx.error(p + "/" + it.key(), "unknown key for a template instance");
+            if (!ok) ctx.error(childPath(p, it.key()), "unknown key for a template instance");
         }
         return o;
     }
 
+    --objectsLeft_;
     GameObject* o = world_.createObject("GameObject", parent);
     if (!parent) ctx.roots.push_back(o);
     applyCommon(node, p, *o, ctx, world_);
@@ -141,6 +170,7 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
                 f.finish({"type", "enabled"});
                 if (auto en = c.find("enabled"); en != c.end() && en->is_boolean())
                     comp->setEnabled(en->get<bool>());
+                if (log_) log_->push_back({comp.get(), ctx.file(), cp, &c});
                 o->addComponent(std::move(comp));
             }
         }
@@ -150,7 +180,7 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
             ctx.error(p + "/children", "expected an array");
         } else {
             for (std::size_t i = 0; i < kids->size(); ++i)
-                build((*kids)[i], p + "/children/" + std::to_string(i), o, ctx, depth);
+                build((*kids)[i], p + "/children/" + std::to_string(i), o, ctx, depth + 1);
         }
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -159,27 +189,22 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
         bool ok = false;
         for (const char* a : allowed)
             ok |= it.key() == a;
-        if (!ok) ctx.error(p + "/" + it.key(), "unknown key");
+        if (!ok) ctx.error(childPath(p, it.key()), "unknown key");
     }
     return o;
 }
 
-GameObject* SceneLoader::buildTemplate(std::string_view name, GameObject* parent,
+GameObject* SceneLoader::buildTemplate(const std::string& name, GameObject* parent,
                                        std::vector<LoadProblem>& problems, int depth) {
-    if (depth > kMaxDepth) {
-        problems.push_back(
-            {"templates/" + std::string(name) + ".json", "", "templates nest too deep (a cycle?)"});
-        return nullptr;
-    }
     const nlohmann::json* j = assets_.templateJson(name, problems);
     if (!j) return nullptr;
-    LoadContext ctx;
-    ctx.file = "templates/" + std::string(name) + ".json";
-    ctx.problems = &problems;
+    LoadContext ctx("templates/" + name + ".json", problems);
+    building_.push_back(name);
     GameObject* root = build(*j, "", parent, ctx, depth);
+    building_.pop_back();
     if (!root) return nullptr;
     if (parent) ctx.roots.push_back(root);
-    if (root->name() == "GameObject") root->setName(std::string(name));
+    if (root->name() == "GameObject") root->setName(name);
     root->setTemplateName(std::string(name));
     ctx.resolve(world_);
     return root;
@@ -189,15 +214,27 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
                                      std::vector<LoadProblem>* problems) {
     std::vector<LoadProblem> local;
     std::vector<LoadProblem>& out = problems ? *problems : local;
-    world_.beginBatch();
-    GameObject* root = buildTemplate(templateName, nullptr, out, 0);
-    if (root) {
-        // Placed at the world position first, then parented keeping it.
-        Vec3 p = position;
-        root->setLocalPosition(p);
-        if (parent) root->setParent(parent, true);
+    const std::string name(templateName);
+    GameObject* root = nullptr;
+    // A component may spawn as it is made (in its awake): that load nests in
+    // this one, shares its object budget, and may not nest without end.
+    if (nested_ >= kMaxObjectDepth) {
+        out.push_back({"templates/" + name + ".json", "",
+                       "templates spawn one another as they are made, more than " +
+                           std::to_string(kMaxObjectDepth) + " deep"});
+    } else {
+        if (nested_++ == 0) objectsLeft_ = kMaxObjectsPerLoad;
+        world_.beginBatch();
+        root = buildTemplate(name, nullptr, out, 0);
+        if (root) {
+            // Placed at the world position first, then parented keeping it.
+            Vec3 p = position;
+            root->setLocalPosition(p);
+            if (parent) root->setParent(parent, true);
+        }
+        world_.endBatch();
+        --nested_;
     }
-    world_.endBatch();
     if (!problems)
         for (const auto& pr : local)
             logError(pr.format());
@@ -209,9 +246,8 @@ bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>
     const std::size_t before = problems.size();
     const nlohmann::json* j = assets_.json(rel, problems);
     if (!j) return false;
-    LoadContext ctx;
-    ctx.file = rel;
-    ctx.problems = &problems;
+    LoadContext ctx(rel, problems);
+    if (nested_++ == 0) objectsLeft_ = kMaxObjectsPerLoad;
     world_.beginBatch();
     if (auto objs = j->find("objects"); objs != j->end() && objs->is_array()) {
         for (std::size_t i = 0; i < objs->size(); ++i) {
@@ -220,10 +256,12 @@ bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>
             if (o && (*objs)[i].contains("template")) ctx.roots.push_back(o);
         }
     } else {
-        ctx.error("/objects", "a scene needs an \"objects\" array");
+        ctx.error(j->is_object() && j->contains("objects") ? "/objects" : "",
+                  "a scene needs an \"objects\" array");
     }
     ctx.resolve(world_);
     world_.endBatch();
+    --nested_;
     bool hasErrors = false;
     for (std::size_t i = before; i < problems.size(); ++i)
         hasErrors |= !problems[i].warning;

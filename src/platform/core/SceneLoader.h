@@ -18,6 +18,7 @@
 #include "platform/core/Math.h"
 
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +26,25 @@ namespace gb {
 
 class World;
 class GameObject;
+class Component;
 struct TemplateRef;
+
+// A component as a load built it: where in which file it was described.
+struct BuiltComponent {
+    Component* component;
+    std::string file;
+    std::string path;           // JSON pointer of its node in `file`
+    const nlohmann::json* node; // that node, alive as long as the asset catalog
+};
 
 class SceneLoader {
 public:
+    // Limits that keep damaged or hostile files from exhausting the stack or
+    // the memory: far beyond what the game's own trees need (depth 5, about
+    // a hundred objects for the largest scene or template).
+    static constexpr int kMaxObjectDepth = 64;
+    static constexpr int kMaxObjectsPerLoad = 50000;
+
     SceneLoader(World& world, AssetCatalog& assets) : world_(world), assets_(assets) {}
 
     // A new instance of a template at a world position. On problems the
@@ -39,15 +55,22 @@ public:
     // Builds every object of scenes/<name>.json. False if the file could not
     // be read or had problems.
     bool loadScene(std::string_view sceneName, std::vector<LoadProblem>& problems);
+    // While set, every component built is added to `log` (the content check
+    // looks at what was built against where it was described).
+    void setBuildLog(std::vector<BuiltComponent>* log) { log_ = log; }
 
 private:
     GameObject* build(const nlohmann::json& node, const std::string& jsonPath, GameObject* parent,
                       struct LoadContext& ctx, int depth);
-    GameObject* buildTemplate(std::string_view name, GameObject* parent, std::vector<LoadProblem>& problems,
+    GameObject* buildTemplate(const std::string& name, GameObject* parent, std::vector<LoadProblem>& problems,
                               int depth);
 
     World& world_;
     AssetCatalog& assets_;
+    std::vector<std::string> building_;    // templates being built, outermost first: a repeat is a cycle
+    int objectsLeft_ = kMaxObjectsPerLoad; // of the load under way; -1 once the limit was reported
+    int nested_ = 0;                       // loads under way: spawns made while objects awake nest
+    std::vector<BuiltComponent>* log_ = nullptr;
 };
 
 // Instantiates with the world's current loader (set by the app).

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -14,6 +15,13 @@ namespace {
 
 b2Vec2 toB2(Vec2 v) {
     return {v.x, v.y};
+}
+
+// A motion the physics can take: finite and far below where its sums
+// overflow (a knock-back or a jump is a few tens of units).
+bool usable(Vec2 v) {
+    constexpr float kMost = 1e9f;
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < kMost && std::fabs(v.y) < kMost;
 }
 Vec2 fromB2(b2Vec2 v) {
     return {v.x, v.y};
@@ -78,6 +86,17 @@ struct PhysicsSystem::Impl : b2ContactListener {
 void Rigidbody2D::fields(Fields& f) {
     f("bodyType", bodyType)("mass", mass)("gravityScale", gravityScale)("linearDrag", linearDrag)(
         "freezeRotation", freezeRotation)("bullet", bullet);
+    if (!f.loading()) return;
+    // Past these the physics' sums overflow to infinity and its solver asserts.
+    if (!(mass > 0 && mass <= kMaxBodyMass))
+        f.problem("mass",
+                  "must be above 0 and at most " + formatNumber(kMaxBodyMass) + ", is " + formatNumber(mass));
+    if (!(std::fabs(gravityScale) <= kMaxGravityScale))
+        f.problem("gravityScale", "must be from -" + formatNumber(kMaxGravityScale) + " to " +
+                                      formatNumber(kMaxGravityScale) + ", is " + formatNumber(gravityScale));
+    if (!(linearDrag >= 0 && linearDrag <= kMaxBodyMass))
+        f.problem("linearDrag",
+                  "must be from 0 to " + formatNumber(kMaxBodyMass) + ", is " + formatNumber(linearDrag));
 }
 
 void Rigidbody2D::onEnable() {
@@ -91,16 +110,16 @@ Vec2 Rigidbody2D::velocity() const {
     return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{};
 }
 void Rigidbody2D::setVelocity(Vec2 v) {
-    if (body_) body_->SetLinearVelocity(toB2(v));
+    if (body_ && usable(v)) body_->SetLinearVelocity(toB2(v));
 }
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (body_) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
+    if (body_ && usable(impulse)) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 void Rigidbody2D::addImpulseAtNextStep(Vec2 impulse) {
     if (body_) pendingImpulse_ += impulse;
 }
 void Rigidbody2D::addForce(Vec2 force) {
-    if (body_) body_->ApplyForceToCenter(toB2(force), true);
+    if (body_ && usable(force)) body_->ApplyForceToCenter(toB2(force), true);
 }
 void Rigidbody2D::wakeUp() {
     if (body_) body_->SetAwake(true);
@@ -124,9 +143,21 @@ GameObject* Collider2D::attachedBodyObject() const {
     return &gameObject();
 }
 
+namespace {
+bool extentFits(float v) {
+    return std::isfinite(v) && std::fabs(v) >= kMinColliderExtent && std::fabs(v) <= kMaxColliderExtent;
+}
+std::string extentRange() {
+    return "from " + formatNumber(kMinColliderExtent) + " to " + formatNumber(kMaxColliderExtent) + " units";
+}
+} // namespace
+
 void BoxCollider2D::fields(Fields& f) {
     commonFields(f);
     f("size", size);
+    if (f.loading() && !(extentFits(size.x) && extentFits(size.y)))
+        f.problem("size", "each side must be " + extentRange() + ", is [" + formatNumber(size.x) + ", " +
+                              formatNumber(size.y) + "]");
 }
 
 void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const {
@@ -139,6 +170,9 @@ void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const
 void CircleCollider2D::fields(Fields& f) {
     commonFields(f);
     f("radius", radius);
+    if (f.loading() && !(std::isfinite(radius) && radius > 0 && radius <= kMaxColliderExtent))
+        f.problem("radius", "must be above 0 and at most " + formatNumber(kMaxColliderExtent) +
+                                " units, is " + formatNumber(radius));
 }
 
 void CircleCollider2D::shapeInLocal(std::vector<Vec2>& points, float& r) const {
@@ -178,50 +212,48 @@ bool PhysicsSystem::collides(int a, int b) const {
     return (impl_->masks[a] >> b) & 1u;
 }
 
-bool PhysicsSystem::configure(const nlohmann::json& j, std::string& error) {
+bool PhysicsSystem::configure(const nlohmann::json& j, JsonReader& reader) {
+    const int errorsBefore = reader.errors();
+    if (!reader.expectObject(j, "")) return false;
     Layers& layers = impl_->world.layers();
-    if (auto it = j.find("layers"); it != j.end()) {
-        if (!it->is_array() || it->size() > Layers::kMax) {
-            error = "/layers: expected an array of at most 32 names";
-            return false;
-        }
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            if (!(*it)[i].is_string()) {
-                error = "/layers/" + std::to_string(i) + ": expected a name";
-                return false;
-            }
-            layers.set(static_cast<int>(i), (*it)[i].get<std::string>());
+    if (auto it = j.find("layers"); it != j.end() && reader.expectArray(*it, "/layers")) {
+        if (it->size() > Layers::kMax)
+            reader.error("/layers", "names " + std::to_string(it->size()) + " layers; there can be at most " +
+                                        std::to_string(Layers::kMax));
+        for (std::size_t i = 0; i < it->size() && i < Layers::kMax; ++i) {
+            std::string name;
+            if (reader.toString((*it)[i], childPath("/layers", i), name))
+                layers.set(static_cast<int>(i), name);
         }
     }
     if (auto it = j.find("gravity"); it != j.end()) {
-        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-            error = "/gravity: expected [x, y]";
-            return false;
+        Vec2 g;
+        if (!it->is_array() || it->size() != 2) {
+            reader.error("/gravity", "expected [x, y]");
+        } else {
+            const bool x = reader.toFloat((*it)[0], "/gravity/0", g.x);
+            const bool y = reader.toFloat((*it)[1], "/gravity/1", g.y);
+            if (x && y) setGravity(g);
         }
-        setGravity({(*it)[0].get<float>(), (*it)[1].get<float>()});
     }
-    if (auto it = j.find("ignore"); it != j.end()) {
-        if (!it->is_array()) {
-            error = "/ignore: expected an array of layer pairs";
-            return false;
-        }
+    if (auto it = j.find("ignore"); it != j.end() && reader.expectArray(*it, "/ignore")) {
         for (std::size_t i = 0; i < it->size(); ++i) {
             const auto& pair = (*it)[i];
-            const std::string p = "/ignore/" + std::to_string(i);
+            const std::string p = childPath("/ignore", i);
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-                error = p + ": expected [layer, layer]";
-                return false;
+                reader.error(p, "expected [layer, layer]");
+                continue;
             }
-            const int a = layers.index(pair[0].get<std::string>());
-            const int b = layers.index(pair[1].get<std::string>());
+            const int a = layers.index(pair[0].get_ref<const std::string&>());
+            const int b = layers.index(pair[1].get_ref<const std::string&>());
             if (a < 0 || b < 0) {
-                error = p + ": unknown layer";
-                return false;
+                reader.error(childPath(p, a < 0 ? 0 : 1), "unknown layer");
+                continue;
             }
             setIgnore(a, b);
         }
     }
-    return true;
+    return reader.errors() == errorsBefore;
 }
 
 std::size_t PhysicsSystem::bodyCount() const {
@@ -331,6 +363,28 @@ void shapeInBody(const Collider2D& c, const GameObject& bodyObj, const std::vect
            local.size() > 2 ? local[2].y : radius};
 }
 
+// Box2D asserts on a polygon whose corners it merges (closer than its slop)
+// and on coordinates that overflow; such a shape (a collider scaled to
+// nothing, say) gets no fixture until it is sound again.
+bool shapeIsSound(const std::vector<Vec2>& pts, float radius) {
+    constexpr float kFar = 1e6f;
+    for (Vec2 p : pts)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > kFar || std::fabs(p.y) > kFar)
+            return false;
+    if (pts.size() == 1) return std::isfinite(radius) && radius <= kFar;
+    if (pts.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 d = pts[(i + 1) % 4] - pts[i];
+        if (d.x * d.x + d.y * d.y < b2_linearSlop * b2_linearSlop) return false;
+    }
+    const Vec2 a = pts[1] - pts[0], b = pts[3] - pts[0];
+    return std::fabs(a.x * b.y - a.y * b.x) > b2_linearSlop * b2_linearSlop;
+}
+
+float bodyMass(const Rigidbody2D& rb) {
+    return std::clamp(rb.mass, 0.0001f, kMaxBodyMass);
+}
+
 void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly, b2CircleShape& circle,
                bool& isCircle) {
     if (pts.size() == 1) {
@@ -361,18 +415,19 @@ void PhysicsSystem::fixedStep(float dt) {
         const GameObject& o = rb->gameObject();
         const Vec3 p = o.position();
         const float angle = o.rotation() * kDegToRad;
-        if (p.x != rb->lastPos_.x || p.y != rb->lastPos_.y || angle != rb->lastAngle_) {
+        if ((p.x != rb->lastPos_.x || p.y != rb->lastPos_.y || angle != rb->lastAngle_) &&
+            usable({p.x, p.y}) && std::isfinite(angle)) {
             rb->body_->SetTransform({p.x, p.y}, angle);
             rb->lastPos_ = {p.x, p.y};
             rb->lastAngle_ = angle;
         }
-        rb->body_->SetGravityScale(rb->gravityScale);
+        rb->body_->SetGravityScale(std::clamp(rb->gravityScale, -kMaxGravityScale, kMaxGravityScale));
         // Adding or removing fixtures makes Box2D recompute the mass from
         // densities; the body's mass is a setting of its own.
-        if (rb->body_->GetType() == b2_dynamicBody && rb->body_->GetMass() != std::max(rb->mass, 0.0001f)) {
+        if (rb->body_->GetType() == b2_dynamicBody && rb->body_->GetMass() != bodyMass(*rb)) {
             b2MassData md;
             rb->body_->GetMassData(&md);
-            md.mass = std::max(rb->mass, 0.0001f);
+            md.mass = bodyMass(*rb);
             md.center = b2Vec2(0, 0);
             rb->body_->SetMassData(&md);
         }
@@ -403,7 +458,8 @@ void PhysicsSystem::fixedStep(float dt) {
             // The static body sits at the collider's object; moving it is cheap.
             const b2Vec2 pos{p.x, p.y};
             const float angle = self.rotation() * kDegToRad;
-            if (c->ownStaticBody_->GetPosition() != pos || c->ownStaticBody_->GetAngle() != angle)
+            if ((c->ownStaticBody_->GetPosition() != pos || c->ownStaticBody_->GetAngle() != angle) &&
+                usable({p.x, p.y}) && std::isfinite(angle))
                 c->ownStaticBody_->SetTransform(pos, angle);
             wanted = c->ownStaticBody_;
         } else if (c->ownStaticBody_) {
@@ -420,6 +476,13 @@ void PhysicsSystem::fixedStep(float dt) {
         float r = 0;
         const GameObject& frameObj = rb ? rb->gameObject() : self;
         shapeInBody(*c, frameObj, local, radius, m.scratch, r, key);
+        if (!shapeIsSound(m.scratch, r)) {
+            if (c->fixture_) {
+                c->fixture_->GetBody()->DestroyFixture(c->fixture_);
+                c->fixture_ = nullptr;
+            }
+            continue;
+        }
         const std::uint32_t category = m.categoryOf(*c);
         const std::uint32_t mask =
             m.masks[static_cast<std::size_t>(std::clamp(self.layer(), 0, Layers::kMax - 1))];
@@ -443,7 +506,7 @@ void PhysicsSystem::fixedStep(float dt) {
             if (rb && wanted->GetType() == b2_dynamicBody) {
                 b2MassData md;
                 wanted->GetMassData(&md);
-                md.mass = std::max(rb->mass, 0.0001f);
+                md.mass = bodyMass(*rb);
                 md.center = b2Vec2(0, 0);
                 wanted->SetMassData(&md);
             }
@@ -534,6 +597,8 @@ void PhysicsSystem::fixedStep(float dt) {
 RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask) const {
     const Impl& m = *impl_;
     RaycastHit2D best;
+    // A point that is no number would lie inside everything.
+    if (!usable(from) || !usable(to)) return best;
     // A collider that holds the start point is hit at the start.
     struct PointQuery : b2QueryCallback {
         b2Vec2 p;
@@ -556,7 +621,9 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
     m.b2.QueryAABB(&pq, box);
     if (pq.found) return {pq.found, from, 0};
 
-    if (from == to) return best;
+    // The physics asserts on a ray it cannot give a direction.
+    const Vec2 d = to - from;
+    if (!(d.x * d.x + d.y * d.y > 0)) return best;
     struct Ray : b2RayCastCallback {
         std::uint32_t mask;
         RaycastHit2D hit;
@@ -575,6 +642,7 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
 
 void PhysicsSystem::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask,
                                      std::vector<Collider2D*>& out) const {
+    if (!usable(centre) || !usable({radius, 0}) || radius < 0) return;
     const Impl& m = *impl_;
     struct Query : b2QueryCallback {
         b2CircleShape circle;

@@ -22,6 +22,7 @@ class b2Fixture;
 
 namespace gb {
 
+class JsonReader;
 class PhysicsSystem;
 
 class Rigidbody2D : public Component {
@@ -59,6 +60,14 @@ private:
     Vec2 lastPos_{};
     float lastAngle_ = 0;
 };
+
+// Collider sizes the physics can simulate, in world units: a box side or a
+// circle radius outside them is a load problem.
+inline constexpr float kMinColliderExtent = 0.01f;
+inline constexpr float kMaxColliderExtent = 10000.f;
+// Body settings beyond which the physics' sums overflow.
+inline constexpr float kMaxBodyMass = 1e6f;
+inline constexpr float kMaxGravityScale = 1000.f;
 
 class Collider2D : public Component {
 public:
@@ -130,8 +139,9 @@ public:
     // Layers a and b never touch.
     void setIgnore(int layerA, int layerB, bool ignore = true);
     bool collides(int layerA, int layerB) const;
-    // Reads {"gravity": [x, y], "layers": [names], "ignore": [[a, b], ...]}.
-    bool configure(const nlohmann::json& j, std::string& error);
+    // Reads {"gravity": [x, y], "layers": [names], "ignore": [[a, b], ...]};
+    // false after reporting a problem through `reader`.
+    bool configure(const nlohmann::json& j, JsonReader& reader);
 
     // The first collider on `layerMask` along the segment (one that contains
     // the start counts, at the start). Sensors count.

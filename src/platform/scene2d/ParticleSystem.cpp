@@ -174,14 +174,15 @@ void ParticleSystem::runEmission(float dt, const Affine2& m) {
         const float step = std::min(left, cycle - t0);
         const float t1 = t0 + step;
         const bool lastOfRun = !looping && t1 >= cycle;
+        // Never more at once than the pool holds: the rest would be dropped.
         for (const ParticleBurst& b : bursts)
             if (b.time >= t0 && (b.time < t1 || (lastOfRun && b.time <= t1)))
-                for (int i = 0; i < b.count; ++i)
+                for (int i = 0; i < std::min(b.count, maxParticles); ++i)
                     emitOne(m);
         rateCarry_ += rateOverTime * step;
         if (rateCarry_ >= 1) {
-            const int n = static_cast<int>(rateCarry_);
-            rateCarry_ -= static_cast<float>(n);
+            const int n = static_cast<int>(std::min(rateCarry_, static_cast<float>(maxParticles) + 1));
+            rateCarry_ = std::min(rateCarry_ - static_cast<float>(n), 1.f);
             for (int i = 0; i < n; ++i)
                 emitOne(m);
         }

@@ -14,6 +14,10 @@ void SkeletonAnimation::fields(Fields& f) {
     drawableFields(f);
 }
 
+void SkeletonAnimation::animationsPlayed(std::vector<Use>& out) const {
+    if (!startAnimation.empty()) out.push_back({"animation", startAnimation});
+}
+
 void SkeletonAnimation::dumpExtra(nlohmann::json& object) const {
     const TrackEntry* e = current(0);
     object["anim"] = e ? nlohmann::json(std::string(e->name())) : nlohmann::json();

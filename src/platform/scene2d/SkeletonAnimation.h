@@ -6,6 +6,7 @@
 // track 0's animation as `anim`.
 
 #include "platform/scene2d/Drawable.h"
+#include "platform/scene2d/PlaysAnimations.h"
 #include "platform/skeleton/AfterimageTrail.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
@@ -19,7 +20,7 @@
 
 namespace gb {
 
-class SkeletonAnimation : public Drawable {
+class SkeletonAnimation : public Drawable, public PlaysAnimations {
     GB_COMPONENT(SkeletonAnimation)
 public:
     using EventCallback = AnimationState::EventCallback;
@@ -31,6 +32,7 @@ public:
     bool startLoop = true;
 
     void fields(Fields& f) override;
+    void animationsPlayed(std::vector<Use>& out) const override;
     void dumpExtra(nlohmann::json& object) const override;
     void awake() override;
     void start() override;

@@ -29,7 +29,7 @@ std::shared_ptr<const SkeletonData> sharedSkeleton(std::string_view name) {
     if (auto it = c.find(key); it != c.end()) return it->second;
 
     const std::string display = "skeletons/" + std::string(name) + ".json";
-    std::vector<SkeletonLoadError> errors;
+    std::vector<LoadProblem> errors;
     auto data = SkeletonData::load(assets.path(display), display, pngSpriteSizes(assets.root()), errors);
     for (const auto& e : errors)
         logError(e.format());

@@ -3,6 +3,7 @@
 // that character: bones, slots, attachments and animations, as read from
 // assets/skeletons/<name>.json (the file format is described in FORMAT.md).
 
+#include "platform/core/LoadProblem.h"
 #include "platform/core/Math.h"
 #include "platform/skeleton/Curves.h"
 
@@ -90,15 +91,6 @@ struct AnimationData {
     std::vector<EventData> events; // by time; events sharing a time keep file order
 };
 
-// One problem found while reading a skeleton file: "FILE: PATH: message",
-// PATH being a JSON pointer such as /animations/stand/bones/hip/rotate/2/time.
-struct SkeletonLoadError {
-    std::string file;
-    std::string path;
-    std::string message;
-    std::string format() const;
-};
-
 // Gives a sprite's size in pixels, or nullopt when it is not known. Used for
 // attachments that do not state their width and height.
 using SpriteSizeFn = std::function<std::optional<Vec2>(std::string_view sprite)>;
@@ -106,18 +98,19 @@ using SpriteSizeFn = std::function<std::optional<Vec2>(std::string_view sprite)>
 class SkeletonData {
 public:
     // Reads a skeleton file. On any problem returns nullptr and appends every
-    // problem found to `errors`; `displayName` names the file in messages.
+    // problem found (PATH a JSON pointer such as
+    // /animations/stand/bones/hip/rotate/2/time); `displayName` names the file.
     static std::shared_ptr<const SkeletonData> load(const std::filesystem::path& file,
                                                     std::string_view displayName,
                                                     const SpriteSizeFn& spriteSize,
-                                                    std::vector<SkeletonLoadError>& errors);
+                                                    std::vector<LoadProblem>& problems);
     static std::shared_ptr<const SkeletonData> parse(std::string_view jsonText, std::string_view displayName,
                                                      const SpriteSizeFn& spriteSize,
-                                                     std::vector<SkeletonLoadError>& errors);
+                                                     std::vector<LoadProblem>& problems);
     static std::shared_ptr<const SkeletonData> fromJson(const nlohmann::json& json,
                                                         std::string_view displayName,
                                                         const SpriteSizeFn& spriteSize,
-                                                        std::vector<SkeletonLoadError>& errors);
+                                                        std::vector<LoadProblem>& problems);
 
     const std::string& name() const { return name_; }
     std::span<const BoneData> bones() const { return bones_; }

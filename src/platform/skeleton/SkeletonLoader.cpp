@@ -1,11 +1,11 @@
 // Reading skeleton files: every problem is reported with the file and the
 // JSON path of the value at fault, and reading goes on to find the others.
 
+#include "platform/core/JsonReader.h"
 #include "platform/skeleton/SkeletonData.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,32 +14,13 @@ namespace gb {
 
 using nlohmann::json;
 
-std::string SkeletonLoadError::format() const {
-    return file + ": " + (path.empty() ? "/" : path) + ": " + message;
-}
-
 namespace {
 
-// A JSON pointer segment: "~" and "/" are escaped as "~0" and "~1".
-std::string pointerSegment(std::string_view key) {
-    std::string out;
-    out.reserve(key.size());
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string child(const std::string& path, std::string_view key) {
-    return path + "/" + pointerSegment(key);
+    return childPath(path, key);
 }
 std::string child(const std::string& path, std::size_t index) {
-    return path + "/" + std::to_string(index);
+    return childPath(path, index);
 }
 std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
@@ -72,9 +53,8 @@ std::optional<Color> parseColor(std::string_view hex) {
 
 class SkeletonParser {
 public:
-    SkeletonParser(std::string_view file, const SpriteSizeFn& spriteSize,
-                   std::vector<SkeletonLoadError>& errors)
-        : file_(file), spriteSize_(spriteSize), errors_(errors) {}
+    SkeletonParser(std::string_view file, const SpriteSizeFn& spriteSize, std::vector<LoadProblem>& problems)
+        : reader_(std::string(file), problems), spriteSize_(spriteSize) {}
 
     std::shared_ptr<const SkeletonData> run(const json& root) {
         auto data = std::make_shared<SkeletonData>();
@@ -87,26 +67,15 @@ public:
         skins(root);
         setupAttachments(root);
         animations(root);
-        if (failed_) return nullptr;
+        if (!reader_.clean()) return nullptr;
         return data;
     }
 
 private:
-    void error(const std::string& path, std::string message) {
-        errors_.push_back({std::string(file_), path, std::move(message)});
-        failed_ = true;
-    }
+    void error(const std::string& path, std::string message) { reader_.error(path, std::move(message)); }
 
-    bool isObject(const json& j, const std::string& path) {
-        if (j.is_object()) return true;
-        error(path, "must be an object");
-        return false;
-    }
-    bool isArray(const json& j, const std::string& path) {
-        if (j.is_array()) return true;
-        error(path, "must be an array");
-        return false;
-    }
+    bool isObject(const json& j, const std::string& path) { return reader_.expectObject(j, path); }
+    bool isArray(const json& j, const std::string& path) { return reader_.expectArray(j, path); }
 
     void checkKeys(const json& obj, const std::string& path,
                    std::initializer_list<std::string_view> allowed) {
@@ -126,26 +95,21 @@ private:
                     bool required = false) {
         const auto it = obj.find(key);
         if (it == obj.end()) {
-            if (required) error(child(path, key), "is required");
+            if (required) error(path, inQuotes(key) + " is required");
             return !required;
         }
-        if (!it->is_number()) {
-            error(child(path, key), "must be a number");
-            return false;
+        if (const auto f = JsonReader::asFloat(*it)) {
+            out = *f;
+            return true;
         }
-        out = it->get<float>();
-        if (!std::isfinite(out)) {
-            error(child(path, key), "is out of range");
-            return false;
-        }
-        return true;
+        return reader_.toFloat(*it, child(path, key), out);
     }
 
     bool readString(const json& obj, std::string_view key, const std::string& path, std::string& out,
                     bool required) {
         const auto it = obj.find(key);
         if (it == obj.end() || (it->is_null() && !required)) {
-            if (required) error(child(path, key), "is required");
+            if (required) error(path, inQuotes(key) + " is required");
             return false;
         }
         if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
@@ -172,7 +136,7 @@ private:
     void bones(const json& root) {
         const auto it = root.find("bones");
         if (it == root.end()) {
-            error("/bones", "is required");
+            error("", "\"bones\" is required");
             return;
         }
         if (!isArray(*it, "/bones")) return;
@@ -197,7 +161,8 @@ private:
                     if (bone.parent < 0) {
                         bool later = false;
                         for (std::size_t k = i + 1; k < it->size(); ++k)
-                            later = later || ((*it)[k].is_object() && (*it)[k].value("name", "") == parent);
+                            later = later || ((*it)[k].is_object() && (*it)[k].contains("name") &&
+                                              (*it)[k]["name"] == parent);
                         error(child(path, "parent"),
                               later ? "parent " + inQuotes(parent) + " must be listed before this bone"
                                     : "unknown bone " + inQuotes(parent));
@@ -437,7 +402,7 @@ private:
                          AttachmentKey key{time, -1};
                          const auto n = k.find("name");
                          if (n == k.end()) {
-                             error(child(kp, "name"), "is required (an attachment name, or null to hide)");
+                             error(kp, "\"name\" is required (an attachment name, or null to hide)");
                          } else if (n->is_string()) {
                              key.attachment = d_->findAttachment(t.slot, n->get_ref<const std::string&>());
                              if (key.attachment < 0)
@@ -454,7 +419,7 @@ private:
                      [&](const json& k, const std::string& kp, float time) {
                          checkKeys(k, kp, {"time", "color", "curve"});
                          ColorKey key{time, Color{}, CurveType::Linear};
-                         if (!k.contains("color")) error(child(kp, "color"), "is required");
+                         if (!k.contains("color")) error(kp, "\"color\" is required");
                          readColor(k, "color", kp, key.value);
                          keyCurve(k, kp, key.curve);
                          t.color.push_back(key);
@@ -509,51 +474,31 @@ private:
                   [](const AnimationData& x, const AnimationData& y) { return x.name < y.name; });
     }
 
-    std::string_view file_;
+    JsonReader reader_;
     const SpriteSizeFn& spriteSize_;
-    std::vector<SkeletonLoadError>& errors_;
     SkeletonData* d_ = nullptr;
-    bool failed_ = false;
 };
 
 std::shared_ptr<const SkeletonData> SkeletonData::fromJson(const json& j, std::string_view displayName,
                                                            const SpriteSizeFn& spriteSize,
-                                                           std::vector<SkeletonLoadError>& errors) {
-    return SkeletonParser(displayName, spriteSize, errors).run(j);
+                                                           std::vector<LoadProblem>& problems) {
+    return SkeletonParser(displayName, spriteSize, problems).run(j);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view jsonText,
                                                         std::string_view displayName,
                                                         const SpriteSizeFn& spriteSize,
-                                                        std::vector<SkeletonLoadError>& errors) {
-    json j = json::parse(jsonText, nullptr, false);
-    if (j.is_discarded()) {
-        // Parse again with exceptions only to learn where the syntax breaks.
-        std::string where = "not valid JSON";
-        try {
-            const json unused = json::parse(jsonText);
-            (void)unused;
-        } catch (const json::parse_error& e) {
-            where = e.what();
-        }
-        errors.push_back({std::string(displayName), "", where});
-        return nullptr;
-    }
-    return fromJson(j, displayName, spriteSize, errors);
+                                                        std::vector<LoadProblem>& problems) {
+    const auto j = parseJson(jsonText, displayName, problems);
+    return j ? fromJson(*j, displayName, spriteSize, problems) : nullptr;
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::filesystem::path& file,
                                                        std::string_view displayName,
                                                        const SpriteSizeFn& spriteSize,
-                                                       std::vector<SkeletonLoadError>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back({std::string(displayName), "", "cannot open " + file.string()});
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), displayName, spriteSize, errors);
+                                                       std::vector<LoadProblem>& problems) {
+    const auto j = readJsonFile(file, displayName, problems);
+    return j ? fromJson(*j, displayName, spriteSize, problems) : nullptr;
 }
 
 int SkeletonData::findBone(std::string_view name) const {

@@ -21,7 +21,7 @@ std::shared_ptr<const SkeletonData> loadUiSkeleton(std::string_view name) {
     static std::map<std::string, Cached, std::less<>> cache;
     if (auto it = cache.find(name); it != cache.end() && it->second.root == root) return it->second.data;
     const std::string display = "skeletons/" + std::string(name) + ".json";
-    std::vector<SkeletonLoadError> errors;
+    std::vector<LoadProblem> errors;
     auto data = SkeletonData::load(root / display, display, pngSpriteSizes(root), errors);
     for (const auto& e : errors)
         logError(e.format());
