@@ -151,7 +151,7 @@ bool Autoplay::shopUpgrades(World& world) {
     int row = -1;
     for (int r = 0; r < 4 && row < 0; ++r)
         if (upgradeAffordable(store, h, profile::kStats[r])) row = r;
-    const bool open = onScreen(world, "dialogUpgrade");
+    const bool open = onScreen(world, "DialogUpgrade/dialog");
     if (row < 0) {
         if (open) click(world, "btnCloseUpgrade");
         errand_ = Errand::Skills;
@@ -172,7 +172,7 @@ bool Autoplay::shopSkills(World& world) {
     for (int row : kRowOrder)
         if (target < 0 && skillAffordable(store, h, kPreferred[static_cast<std::size_t>(row)]))
             target = kPreferred[static_cast<std::size_t>(row)];
-    const bool open = onScreen(world, "dialogSkill");
+    const bool open = onScreen(world, "DialogSkill/dialog");
     if (target < 0) {
         if (open) click(world, "btnCloseSkill");
         errand_ = Errand::Levels;
@@ -212,9 +212,10 @@ bool Autoplay::playStep(World& world) {
         if (click(world, "btnPlay")) waitFor(world, 3);
         return true;
     }
-    GameObject* screen = world.findPath("LevelSelect");
-    if (!screen || screen->localPosition().x > 0.05f) {
-        if (!screen && click(world, "btnLevels")) waitFor(world, 0.9);
+    GameObject* screen = world.findPath("DialogSelectLevel/dialog");
+    const bool shown = screen && screen->activeInHierarchy();
+    if (!shown || screen->localPosition().x > 0.05f) { // closed, or still sliding in
+        if (!shown && click(world, "btnLevels")) waitFor(world, 0.9);
         return true;
     }
     const PrefStore& store = PrefStore::current();

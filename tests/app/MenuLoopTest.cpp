@@ -71,7 +71,9 @@ TEST(MenuLoop, AScriptPlaysFromCharacterSelectIntoTheBattleOfTheChosenHero) {
 
     // The shop: the Knight's Blade bought for its 300 and equipped.
     const json shop = dump("shop");
-    expectObjects(shop, {"panelWeapon", "dialogWeapon", "content", "Weapon0", "Weapon7"});
+    expectObjects(shop, {"DialogWeapon", "content", "Weapon0", "Weapon7"});
+    EXPECT_TRUE(inside(named(shop, "DialogWeapon"), "panel").at("active"));
+    EXPECT_TRUE(inside(named(shop, "DialogWeapon"), "dialog").at("active"));
     const json prefs = dump("shop_prefs");
     EXPECT_EQ(prefs.at("coin"), 200);
     EXPECT_EQ(prefs.at("char1unlockwp1"), 1);

@@ -35,12 +35,12 @@ TEST_F(HomeScreen, EachScalingDialogHidesTheCornerButtonsUntilItCloses) {
         SCOPED_TRACE(dialog);
         press(std::string("btn") + dialog);
         frames(40);
-        EXPECT_TRUE(shown(std::string("dialog") + dialog));
+        EXPECT_TRUE(shown(std::string("Dialog") + dialog + "/dialog"));
         for (const char* corner : {"btnSetting", "btnBack", "btnExit"})
             EXPECT_FALSE(shown(corner)) << corner;
         press(std::string("btnClose") + dialog);
         frames(30);
-        EXPECT_FALSE(shown(std::string("dialog") + dialog));
+        EXPECT_FALSE(shown(std::string("Dialog") + dialog + "/dialog"));
         for (const char* corner : {"btnSetting", "btnBack", "btnExit"})
             EXPECT_TRUE(shown(corner)) << corner;
     }

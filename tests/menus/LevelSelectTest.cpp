@@ -85,7 +85,7 @@ TEST_F(Levels, TheMapOpensOnTheNewestLevelAndNamesThePageOnScreen) {
     openLevels({{"levelopen0", 20}});
     auto* pager = obj("MapPager").getComponent<ScrollSnapRect>();
     EXPECT_EQ(pager->currentPage(), 2);
-    EXPECT_EQ(obj("LevelSelect").getComponent<FocusScope>()->firstFocus.get(), &obj(level(20)));
+    EXPECT_EQ(obj("DialogSelectLevel/dialog").getComponent<FocusScope>()->firstFocus.get(), &obj(level(20)));
     press("btnPrevPage");
     press("btnPrevPage");
     frames(90);
@@ -107,15 +107,15 @@ TEST_F(Levels, PlaySavesTheLevelBeforeTheBattleLoads) {
 
 TEST_F(Levels, TheScreenHidesAfterTheHomeScreensFirstMomentAndSlidesIn) {
     open("1");
-    EXPECT_TRUE(shown("LevelSelect"));
+    EXPECT_TRUE(shown("DialogSelectLevel/dialog"));
     frames(20);
-    EXPECT_FALSE(shown("LevelSelect"));
+    EXPECT_FALSE(shown("DialogSelectLevel/dialog"));
     press("btnLevels");
     frames(40);
-    EXPECT_NEAR(obj("LevelSelect").localPosition().x, 0, 0.01);
+    EXPECT_NEAR(obj("DialogSelectLevel/dialog").localPosition().x, 0, 0.01);
     press("btnCloseLevels");
     frames(40);
-    EXPECT_FALSE(shown("LevelSelect"));
+    EXPECT_FALSE(shown("DialogSelectLevel/dialog"));
 }
 
 } // namespace

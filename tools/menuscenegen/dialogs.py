@@ -6,15 +6,15 @@ from heroes import spartan_model, warrior_model
 SKILL_ROWS = [[0], [1], [2, 3], [4, 5], [6, 7], [8], [9, 10, 11], [12, 13], [14]]  # the tree's fixed layout
 
 
-def dialog_canvas(name, order, panel, body):
-    """A dialog's own canvas: the backdrop and the body (hidden, at scale 0 until opened)."""
+def dialog_canvas(name, order, body):
+    """A dialog's own canvas: the backdrop `panel` and the body `dialog` (hidden, at scale 0 until opened)."""
     return canvas(name, order, [
-        W(panel, [img("ui/panels/dim", [255, 255, 255, 255], hit=True)], **STRETCH, active=False),
+        W("panel", [img("ui/panels/dim", [255, 255, 255, 255], hit=True)], **STRETCH, active=False),
         body])
 
 
-def body(name, title_eng, title_vni, owner, children, first=None, size=(900, 580)):
-    return W(name, [img("ui/panels/dialog_large", hit=True), scope(back=[act(owner, "CLose")], first=first)], [
+def body(title_eng, title_vni, owner, children, first=None, size=(900, 580)):
+    return W("dialog", [img("ui/panels/dialog_large", hit=True), scope(back=[act(owner, "CLose")], first=first)], [
         W("Title", [img("ui/panels/ribbon")], [label("Label", title_eng, title_vni, 36)], size=(520, 110),
           pos=(0, size[1] / 2 - 22), scale=0.9),
         icon_button(f"btnClose{owner[6:]}", "close", [act(owner, "CLose")], size=(76, 76),
@@ -58,10 +58,10 @@ weapon_cell = W("WeaponCell", [img("ui/shop/cell")], [
       size=(240, 340), pos=(0, -10)),
 ], anchor=(0, 0.5), size=(240, 320))
 
-shop = dialog_canvas("DialogWeapon", 10, "panelWeapon", body("dialogWeapon", "WEAPONS", "VŨ KHÍ", "DialogWeapon", [
+shop = dialog_canvas("DialogWeapon", 10, body("WEAPONS", "VŨ KHÍ", "DialogWeapon", [
     gold_label("txtCoin1", -320, 222),
     W("Viewport", [img(None, [0, 0, 0, 0], hit=True), {"type": "RectMask"},
-                   {"type": "ScrollView", "content": "dialogWeapon/Viewport/content", "horizontal": True,
+                   {"type": "ScrollView", "content": "DialogWeapon/dialog/Viewport/content", "horizontal": True,
                     "vertical": False, "movementType": "elastic"}], [
         W("content", [], anchor=(0, 0), anchor_max=(0, 1), pivot=(0, 0.5), size=(2080, 0))],
       size=(760, 400), pos=(0, -20)),
@@ -69,8 +69,8 @@ shop = dialog_canvas("DialogWeapon", 10, "panelWeapon", body("dialogWeapon", "WE
     icon_button("btnNextWeapon", "arrow_right", [act("DialogWeapon", "btnNextandPre", 1)], size=(64, 64), pos=(412, -20)),
     {"template": "WeaponCell", "name": "item", "active": False},
 ]))
-shop["components"].append({"type": "DialogWeapon", "panel": "panelWeapon", "dialog": "dialogWeapon",
-                           "content": "dialogWeapon/Viewport/content", "item": "item",
+shop["components"].append({"type": "DialogWeapon", "panel": "./panel", "dialog": "./dialog",
+                           "content": "DialogWeapon/dialog/Viewport/content", "item": "item",
                            "iconDef": "ui/icons/stat_defence", "iconMana": "ui/icons/stat_mana", "cellSpacing": 260})
 
 # ---------------------------------------------------------------- stat upgrade
@@ -93,9 +93,9 @@ def upgrade_row(r):
     ], size=(800, 104), pos=(0, 158 - 106 * r), scale=0.95)
 
 
-upgrade = dialog_canvas("DialogUpgrade", 11, "panelUpgrade", body("dialogUpgrade", "UPGRADE", "NÂNG CẤP", "DialogUpgrade",
+upgrade = dialog_canvas("DialogUpgrade", 11, body("UPGRADE", "NÂNG CẤP", "DialogUpgrade",
                                                                   [upgrade_row(r) for r in range(4)], first="btnUpgrade0"))
-upgrade["components"].append({"type": "DialogUpgrade", "panel": "panelUpgrade", "dialog": "dialogUpgrade",
+upgrade["components"].append({"type": "DialogUpgrade", "panel": "./panel", "dialog": "./dialog",
                               **{f: [f"UpgradeRow{r}/{f}" for r in range(4)]
                                  for f in ("txtLevel", "txtCurrent", "txtNextLv", "txtCoin")}})
 
@@ -162,11 +162,11 @@ skill_children = [
                     pos=(0, -222), font=28),
     ], size=(340, 500), pos=(250, -30)),
 ]
-skill = dialog_canvas("DialogSkill", 12, "panelSkill", body("dialogSkill", "SKILLS", "KỸ NĂNG", "DialogSkill",
+skill = dialog_canvas("DialogSkill", 12, body("SKILLS", "KỸ NĂNG", "DialogSkill",
                                                             skill_children, first="btnBuy"))
 # The pips the dialog switches are the filled halves.
 skill["components"].append({
-    "type": "DialogSkill", "panel": "panelSkill", "dialog": "dialogSkill", "ListSpartan": "ListSpartan",
+    "type": "DialogSkill", "panel": "./panel", "dialog": "./dialog", "ListSpartan": "ListSpartan",
     "ListWarrior": "ListWarrior", "txtMota": "txtMota", "icon": "Detail/icon", "txtLevelSkill": "txtLevelSkill",
     "txtCoin": "Detail/Price/txtCoin", "btnBuy": "btnBuy", "mangLevelSkill": [f"Pip{i}/On" for i in range(10)],
     "mangSkillChar0": [f"Skill0_{s}" for s in range(15)], "mangSkillChar1": [f"Skill1_{s}" for s in range(15)],
@@ -283,10 +283,9 @@ inventory_children = [
         W("imgNexttab", [img("ui/buttons/arrow_right")], size=(64, 64))], size=(64, 64), pos=(205 + 268, -24)),
     equip_popup, unlock_popup, complete_popup,
 ]
-inventory = dialog_canvas("DialogInventory", 13, "panelInventory",
-                          body("dialogInventory", "BAG", "TÚI ĐỒ", INV, inventory_children, first="Cell0"))
+inventory = dialog_canvas("DialogInventory", 13, body("BAG", "TÚI ĐỒ", INV, inventory_children, first="Cell0"))
 inventory["components"].append({
-    "type": INV, "panel": "panelInventory", "dialog": "dialogInventory", "dialogUnlockSlot": "dialogUnlockSlot",
+    "type": INV, "panel": "./panel", "dialog": "./dialog", "dialogUnlockSlot": "dialogUnlockSlot",
     "btnYesUnLock": "btnYesUnLock", "dialogEquip": "dialogEquip", "btnEquip": "btnEquip", "imgNexttab": "imgNexttab",
     "Craft": "Craft", "Character": ["Character0", "Character1"], "iconCraft": "iconCraft", "iconHero": "iconHero",
     "iconVongCraft": "iconVongCraft", "iconVongHero": "iconVongHero", "imgCraftOn": "ui/tabs/craft_on",

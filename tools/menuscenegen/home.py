@@ -130,7 +130,7 @@ exit_dialog = [
 
 
 def home_canvas():
-    return canvas("UI", 0, [
+    return canvas("ui", 0, [
         background("bgSpartan", "ui/screens/home_spartan", spartan_model("HeroModel", 1.6, anchor=(0.5, 0.5), pos=(-40, -212))),
         background("bgDarkNight", "ui/screens/home_warrior", warrior_model("HeroModel", 1.6, anchor=(0.5, 0.5), pos=(-40, -212))),
         chain, stats, menu_bar, play, gold, gift, *corners, settings, gift_dialog, *exit_dialog,
@@ -139,7 +139,7 @@ def home_canvas():
 
 control_home = {"name": CH, "components": [{
     "type": CH, "arrayChain": [{"yStart": CHAIN_START, "yEnd": CHAIN_END, "OBChain": "Chain"}],
-    "bgSpartan": "bgSpartan", "bgDarkNight": "bgDarkNight", "ui": "UI", "sliderMusic": "sliderMusic",
+    "bgSpartan": "bgSpartan", "bgDarkNight": "bgDarkNight", "ui": "ui", "sliderMusic": "sliderMusic",
     "sliderSound": "sliderSound", "panelExit": "panelExit", "dialogExit": "dialogExit", "txtLV": "txtLV",
     "txtAtk": "txtAtk", "txtDef": "txtDef", "txtHP": "txtHP", "txtMp": "txtMp", "txtCoin": "GoldPlate/txtCoin",
     "txtCoin1": "txtCoin1", "txtCoin2": "txtCoin2", "btnSetting": "btnSetting", "btnBack": "btnBack",

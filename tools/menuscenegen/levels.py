@@ -79,7 +79,7 @@ play_dialog = W("dialogPlay", [img(None, [0, 0, 0, 0]), scope(back=[act(DSL, "Cl
     ], size=(640, 440)),
 ], size=(640, 440), scale=0, active=False)
 
-screen = W("LevelSelect", [scope(back=[act(DSL, "CLose")])], [
+screen = W("dialog", [scope(back=[act(DSL, "CLose")])], [
     W("MapPager", [img(None, [20, 14, 30, 255], hit=True), {"type": "RectMask"},
                    {"type": "ScrollSnapRect", "prevButton": "btnPrevPage", "nextButton": "btnNextPage",
                     "unselectedPage": "ui/levelselect/dot_off", "selectedPage": "ui/levelselect/dot_on",
@@ -98,7 +98,7 @@ screen = W("LevelSelect", [scope(back=[act(DSL, "CLose")])], [
 screen["components"][0]["anchoredPosition"] = [2000, 0]
 
 level_select = canvas(DSL, 20, [screen], comps=[{
-    "type": DSL, "dialog": "LevelSelect", "mangBGMap": [f"Map{k}" for k in range(PAGES)],
+    "type": DSL, "dialog": "./dialog", "mangBGMap": [f"Map{k}" for k in range(PAGES)],
     "bgSpartan": [f"ui/levelselect/page{k + 1}_spartan" for k in range(PAGES)],
     "bgWarrior": [f"ui/levelselect/page{k + 1}_warrior" for k in range(PAGES)],
     "nameSpartan": MAP_NAMES, "nameWarrior": MAP_NAMES,
