@@ -102,5 +102,39 @@ TEST_F(HomeScreen, HidingAndShowingTheModelReadsTheSavedWeaponAgain) {
     EXPECT_EQ(model->ske->skeleton()->attachment("armor"), "armor_2");
 }
 
+TEST_F(HomeScreen, KeysAndAGamepadMoveTheFocusPressAndGoBack) {
+    open("1");
+    UiSystem* ui = UiSystem::of(world);
+    FocusNavigator* nav = FocusNavigator::of(world);
+    auto key = [&](const char* k) {
+        ui->feed(InputEvent::key(true, k));
+        ui->feed(InputEvent::key(false, k));
+        frames(2);
+    };
+    auto pad = [&](const char* b) {
+        ui->feed(InputEvent::padButton(true, 0, b));
+        ui->feed(InputEvent::padButton(false, 0, b));
+        frames(2);
+    };
+    key("return"); // the first key shows where the focus is
+    ASSERT_NE(nav->focused(), nullptr);
+    EXPECT_EQ(nav->focused()->name(), "btnLevels");
+    key("left");
+    EXPECT_EQ(nav->focused()->name(), "btnInventory");
+    pad("a"); // the gamepad's A presses
+    frames(40);
+    EXPECT_TRUE(shown("DialogInventory/dialog"));
+    EXPECT_EQ(nav->focused()->name(), "Cell0");
+    pad("dpdown");
+    EXPECT_EQ(nav->focused()->name(), "Cell4");
+    key("escape"); // back closes the dialog and the focus returns to its button
+    frames(30);
+    EXPECT_FALSE(shown("DialogInventory/dialog"));
+    EXPECT_EQ(nav->focused()->name(), "btnInventory");
+    pad("b"); // back on the home screen asks to leave
+    EXPECT_TRUE(shown("dialogExit"));
+    EXPECT_EQ(nav->focused()->name(), "btnStay");
+}
+
 } // namespace
 } // namespace gb::test

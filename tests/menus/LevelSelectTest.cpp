@@ -75,7 +75,8 @@ TEST_F(Levels, ThePlayDialogPreviewsTheLevel) {
         EXPECT_EQ(text("txtslTargetRow/txtslTarget"), std::to_string(R.totalTarget));
         EXPECT_EQ(text("txtCoinRow/txtCoin"), "+" + std::to_string(R.totalTarget * 5));
         EXPECT_EQ(text("txtExpRow/txtExp"), c.exp);
-        EXPECT_EQ(sprite("itemDrop0"), menu::diamondOf(R.idDiamondDrop[0])->icon);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(sprite("itemDrop" + std::to_string(i)), menu::diamondOf(R.idDiamondDrop[i])->icon) << i;
         press("btnClosePlay");
         frames(35);
     }

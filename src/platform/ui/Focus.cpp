@@ -61,6 +61,14 @@ template <class F> void walk(GameObject& o, F&& f) {
         walk(*c, f);
 }
 
+// A scope slid out of sight (a screen waiting beside the canvas) takes no keys.
+bool scopeOnScreen(const GameObject& o) {
+    if (!o.getComponent<RectWidget>()) return true; // a canvas: the whole screen
+    const Rect r = rectOnCanvas(o);
+    const Vec2 size = canvasSpaceOf(o).size();
+    return r.x < size.x && r.y < size.y && r.x + r.w > 0 && r.y + r.h > 0;
+}
+
 } // namespace
 
 void FocusScope::fields(Fields& f) {
@@ -78,7 +86,7 @@ FocusScope* FocusNavigator::topScope() const {
     for (Canvas* c : canvases) {
         if (c->gameObject().parent() && c->gameObject().parent()->getComponentInParent<Canvas>()) continue;
         walk(c->gameObject(), [&](GameObject& o) {
-            if (auto* s = o.getComponent<FocusScope>(); s && s->enabled()) top = s;
+            if (auto* s = o.getComponent<FocusScope>(); s && s->enabled() && scopeOnScreen(o)) top = s;
         });
     }
     return top;
