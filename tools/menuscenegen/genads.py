@@ -9,13 +9,13 @@ full = canvas("AdFullScreen", 95, [
           size=(300, 56), pos=(0, 196)),
         W("Art", [img("ui/ads/poster")], size=(520, 250), pos=(0, 40)),
         W("Title", [txt("", 30), tr("Gatebreak: Legends of the Gate", "Gatebreak: Huyền thoại Cổng thành")],
-          size=(560, 44), pos=(0, -118)),
+          size=(560, 44), pos=(0, -108)),
         W("Tagline", [txt("", 22, color=DIM), tr("Every gate hides a stronger foe.", "Mỗi cánh cổng ẩn giấu một kẻ thù mạnh hơn.")],
-          size=(560, 34), pos=(0, -152)),
+          size=(560, 34), pos=(0, -140)),
         W("Timer", [img("ui/bars/frame_thin")], [
             W("Fill", [img("ui/bars/gold_fill", imageType="filled", fillMethod="horizontal", fillAmount=0)],
-              anchor=(0, 0.5), pivot=(0, 0.5), size=(314, 12), pos=(8, 0))], size=(330, 28), pos=(0, -192)),
-        W("Hint", [txt("", 18, color=DIM), tr("Tap to close", "Chạm để đóng")], size=(300, 28), pos=(0, 228)),
+              anchor=(0, 0.5), pivot=(0, 0.5), size=(314, 12), pos=(8, 0))], size=(330, 28), pos=(0, -172)),
+        W("Hint", [txt("", 18, color=DIM), tr("Tap to close", "Chạm để đóng")], size=(300, 26), pos=(0, -198)),
     ], size=(640, 440)),
 ], comps=[{"type": "AdOverlay", "seconds": 2, "closesItself": True, "progress": "Card/Timer/Fill", "card": "Card"},
           scope(back=[act("AdFullScreen", "Close")], first="Backdrop")])
