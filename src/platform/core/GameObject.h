@@ -30,13 +30,14 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
-    // The template this object was built from, when it is a template's root
-    // (empty otherwise): a copy of it is a new instance of that template.
-    const std::string& templateName() const { return templateName_; }
-    void setTemplateName(std::string t) { templateName_ = std::move(t); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
+    // The template this object was built from, if it is a template's root
+    // (a list can make more cells like a pattern cell; a flier copies its
+    // dive marker).
+    const std::string& templateName() const { return template_; }
+    void setTemplateName(std::string t) { template_ = std::move(t); }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
 
@@ -102,8 +103,8 @@ private:
     World* world_;
     HandleId handle_{};
     std::string name_;
-    std::string templateName_;
     std::string tag_ = "Untagged";
+    std::string template_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool keepAlive_ = false;
