@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kLongestHold = 0.5;       // seconds without a swing, waiting to jump
 constexpr double kSwingBetweenHolds = 0.7; // seconds of fighting before it holds again
-constexpr double kSidestep = 0.3;          // seconds of running off an arrow's spot
 
 std::string keyOf(Action a) {
     return std::string(bindingOf(a).keys[0]);
