@@ -9,6 +9,7 @@
 #include "app/Presentation.h"
 #include "data/GameContent.h"
 #include "data/content/ContentLoader.h"
+#include "data/profile/FirstRunProfile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneLoader.h"
@@ -35,13 +36,15 @@ class PadGame {
 public:
     static constexpr Vec2 kWindow{1280, 720};
 
-    // `prefs`: saved keys written before the first scene.
+    // `prefs`: saved keys written over the first-run profile.
     explicit PadGame(const std::map<std::string, int>& prefs = {})
         : catalog_(std::getenv("GB_ASSETS")), loader_(world, catalog_) {
         std::vector<LoadProblem> contentProblems;
         setGameContent(content::loadContent(std::getenv("GB_ASSETS"), contentProblems));
         EXPECT_TRUE(contentProblems.empty());
         PrefStore::setCurrent(store_.get());
+        // As the game starts: the first-run profile, then the keys a run asks for.
+        writeFirstRunProfileIfMissing(*store_, static_cast<int>(gameContent().dataDiamond.slDiamond.size()));
         for (const auto& [key, value] : prefs)
             store_->setInt(key, value);
         AssetCatalog::setCurrent(&catalog_);
