@@ -4,6 +4,8 @@
 
 #include "heroes/controls/KeyBindings.h"
 #include "pad/PadGame.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/RectWidget.h"
 #include "platform/ui/Text.h"
@@ -106,6 +108,22 @@ public:
         EXPECT_NEAR(f.y, w.y - m, 1);
         EXPECT_NEAR(f.w, w.w + 2 * m, 1);
         EXPECT_NEAR(f.h, w.h + 2 * m, 1);
+    }
+    // The focused widget's centre is on the canvas and inside every mask above
+    // it (a cell of a list scrolled into view).
+    void expectFocusInSight() {
+        const GameObject* f = nav().focused();
+        ASSERT_NE(f, nullptr);
+        const Rect r = rectOnCanvas(*f);
+        const Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+        const Vec2 size = canvasSpaceOf(*f).size();
+        EXPECT_TRUE(c.x >= 0 && c.x <= size.x && c.y >= 0 && c.y <= size.y) << f->name() << " off the screen";
+        for (const GameObject* p = f->parent(); p; p = p->parent())
+            if (p->getComponent<RectMask>()) {
+                const Rect m = rectOnCanvas(*p);
+                EXPECT_TRUE(c.x >= m.x && c.x <= m.x + m.w && c.y >= m.y && c.y <= m.y + m.h)
+                    << f->name() << " hidden by " << p->name();
+            }
     }
     // The dialog (or screen) at that path is the one the keys reach.
     bool onTop(const std::string& path) {
@@ -245,6 +263,38 @@ TEST(PadMenus, APressesAndBClosesEachHomeDialog) {
     EXPECT_FALSE(m.shown("dialogExit"));
     EXPECT_TRUE(m.onTop("ui"));
     m.expectFrameOn("btnLevels");
+}
+
+// Lists longer than their dialog: each step brings the focused cell into
+// sight, level select turning its map pages, the skill tree and the weapon
+// shop scrolling.
+TEST(PadMenus, TheFocusedCellOfALongListComesIntoSight) {
+    const struct {
+        const char* opener;
+        int stepsLeft; // from Play
+        Way way;
+        int steps;
+    } lists[] = {
+        {"btnLevels", 0, Way::Right, 8},
+        {"btnSkill", 2, Way::Down, 4},
+        {"btnWeapon", 4, Way::Right, 4},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.opener);
+        // Gold and levels enough that every weapon is for sale.
+        PadMenus m("1", {{"coin", 100000}, {"levelhero0", 20}, {"selecthero", 0}});
+        m.press("a");
+        for (int i = 0; i < l.stepsLeft; ++i)
+            m.push(Device::Dpad, Way::Left);
+        m.press("a");
+        m.frames(40);
+        for (int i = 0; i < l.steps; ++i) {
+            m.push(Device::Stick, l.way);
+            m.frames(40); // the scroll or the page glide settles
+            m.expectFrameOn(m.focused());
+            m.expectFocusInSight();
+        }
+    }
 }
 
 // Character select: A picks the hero in focus; B, like Esc, has nothing to
