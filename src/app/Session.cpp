@@ -197,6 +197,9 @@ bool Session::openDevicesAndContent() {
     }
     setAudioDevice(&*audio_);
     input_.emplace();
+    // Headless, no window ever has the focus; a script's pad plays whether or
+    // not one has.
+    input_->setPadsWithoutFocus(opt_.headless || (script_ && usesPad(*script_)));
     loadControllerMappings(dataDir);
     if (script_ && usesPad(*script_)) {
         std::string error;
