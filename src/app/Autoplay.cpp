@@ -42,6 +42,10 @@ void Autoplay::step(World& world) {
         tapped_.clear();
         return;
     }
+    if (menuStep(world)) {
+        releaseAll();
+        return;
+    }
     GameManager* gm = GameManager::instance;
     GameObject* hero = world.findWithTag("Player");
     if (!gm || !hero) {
@@ -69,7 +73,14 @@ void Autoplay::step(World& world) {
 
     if (target) {
         const float dx = target->position().x - p.x;
+        const float dy = target->position().y - p.y;
         const bool facingRight = hero->localScale().x > 0;
+        if (dy < -1.2f && std::fabs(dx) < 2.5f) {
+            // It is down below a platform the hero stands on: run on until he drops off.
+            hold(facingRight ? Action::RunLeft : Action::RunRight, false);
+            hold(facingRight ? Action::RunRight : Action::RunLeft, true);
+            return;
+        }
         if (std::fabs(dx) < 1.6f) {
             // In reach: face it, then strike.
             if ((dx > 0) != facingRight) {

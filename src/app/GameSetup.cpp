@@ -7,7 +7,8 @@
 #include "enemies/EnemyComponents.h"
 #include "heroes/HeroComponents.h"
 #include "heroes/controls/ControlComponents.h"
-#include "menus/SceneSwitch.h"
+#include "heroes/home/HomeHeroes.h"
+#include "menus/MenuComponents.h"
 #include "menus/gallery/GalleryComponents.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/World.h"
@@ -16,6 +17,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiComponents.h"
 #include "services/LanguageController.h"
+#include "services/ads/MobileRewardAd.h"
 #include "services/scenery/SceneryComponents.h"
 
 namespace gb {
@@ -30,10 +32,12 @@ void registerAllComponents() {
     registerControlComponents();
     registerSceneryComponents();
     registerServiceComponents();
+    registerAdComponents();
     registerDataComponents();
     registerBattleComponents();
     registerBattleFxComponents();
     registerHeroComponents();
+    registerHomeHeroComponents();
     registerEnemyComponents();
     registerGalleryComponents();
     registerMenuComponents();

@@ -15,12 +15,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneDump.h"
+#include "platform/host/AdService.h"
 #include "platform/host/DeviceLanguage.h"
 #include "platform/host/Paths.h"
 #include "platform/host/SavedFiles.h"
 #include "platform/input/VirtualPad.h"
 #include "platform/render/MessageBox.h"
+#include "platform/ui/UiSystem.h"
 #include "services/Audio.h"
+#include "services/ads/DesktopAdService.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +71,13 @@ bool Session::start() {
     if (!openDevicesAndContent()) return false;
     catalog_.emplace(assetsRoot_);
     AssetCatalog::setCurrent(&*catalog_);
+    // The host's adverts: simulated on the desktop, none with --no-ads (the
+    // benchmark's battle shows none either).
+    if (opt_.noAds || opt_.bench)
+        ads_ = std::make_unique<NoAdService>();
+    else
+        ads_ = std::make_unique<DesktopAdService>();
+    AdService::setCurrent(ads_.get());
     if (!buildWorld()) {
         endWorld(false);
         releaseGlobals();
@@ -87,7 +97,12 @@ bool Session::start() {
     }
     showSaveNotice(saveProblem_);
     if (script_) player_.emplace(std::move(*script_));
-    if (opt_.autoplay) autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
+    if (opt_.autoplay)
+        autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); },
+                          [this](Vec2 p) {
+                              pointer(0, 0, p);
+                              pointer(0, 2, p);
+                          });
     windowed_ = renderer_ && !renderer_->headless();
     last_ = Clock::now();
     pending_ = kFrame;
@@ -157,7 +172,7 @@ bool Session::openDevicesAndContent() {
     // Devices: a window and sound, or nothing until a picture is asked for.
     if (!opt_.headless) {
         std::string error;
-        renderer_ = Renderer::create(RendererConfig{.headless = false, .assetsRoot = assetsRoot}, error);
+        renderer_ = Renderer::create(rendererConfig(false, assetsRoot), error);
         if (!renderer_) {
             code_ = fatal("cannot open a window: " + error);
             return false;
@@ -189,6 +204,8 @@ bool Session::buildWorld() {
         return false;
     }
     addPresentationSystems(world);
+    // The interface lays out for the screen it will be drawn on from the first frame.
+    if (UiSystem* ui = UiSystem::of(world)) ui->setScreenSize(windowSize(), windowSize());
     SceneLoader& loader = loader_.emplace(world, *catalog_);
     setCurrentSceneLoader(&loader);
     world.setSceneBuilder([this, &loader](World&, const std::string& scene) {
@@ -294,6 +311,7 @@ void Session::endWorld(bool dumpPrefsAsked) {
 }
 
 void Session::releaseGlobals() {
+    AdService::setCurrent(nullptr);
     AssetCatalog::setCurrent(nullptr);
     setAudioDevice(nullptr);
     PrefStore::setCurrent(nullptr);
@@ -386,6 +404,11 @@ int Session::fatal(const std::string& message) {
     return 1;
 }
 
+RendererConfig Session::rendererConfig(bool headless, const std::filesystem::path& assets) const {
+    return RendererConfig{
+        .headless = headless, .width = opt_.width, .height = opt_.height, .assetsRoot = assets};
+}
+
 // Content the game cannot run on: each error as "FILE: PATH: message".
 int Session::fatal(const std::vector<LoadProblem>& problems) {
     std::string shown;
@@ -405,13 +428,13 @@ Vec2 Session::windowSize() const {
         const Size s = renderer_->windowSize();
         return {static_cast<float>(s.w), static_cast<float>(s.h)};
     }
-    return {1280, 720};
+    return {static_cast<float>(opt_.width), static_cast<float>(opt_.height)};
 }
 
 Renderer* Session::ensureRenderer() {
     if (!renderer_) {
         std::string error;
-        renderer_ = Renderer::create(RendererConfig{.headless = true, .assetsRoot = assetsRoot_}, error);
+        renderer_ = Renderer::create(rendererConfig(true, assetsRoot_), error);
         if (!renderer_) {
             logError("gatebreak: cannot draw headless: " + error);
             return nullptr;
