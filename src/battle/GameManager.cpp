@@ -78,6 +78,7 @@ void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;
     BattleContext::leave(this);
     DataGame::clearLevelUpListener(this);
+    revival_.leave();
 }
 
 void GameManager::start() {

@@ -2,7 +2,9 @@ import os
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "menuscenegen"))
 from jsonfmt import fmt
+import kit  # the menus' widget helpers, shared where the battle's dialogs look the same
 
 TEXT = [255, 244, 224, 255]
 INK = [27, 20, 36, 255]
@@ -187,27 +189,28 @@ buttons = W("ActionButtons", [], [
 ], **STRETCH)
 
 # ---------------------------------------------------------------- dialogs
-def tr(eng, vni):
-    return {"type": "TranslateLanguage", "ENG": eng, "VNI": vni}
+tr, sliced = kit.tr, kit.sliced
 
-def label(name, eng, vni, size=24, **kw):
-    """A static bilingual label filling its parent."""
-    return W(name, [txt(eng, size, **kw), tr(eng, vni)], **STRETCH)
+def act(message):
+    return kit.act("GameManager", message)
 
-def act(message, target="GameManager"):
-    return {"target": target, "message": message}
+def scope(back, first):
+    """Keys and the pad move among the dialog's buttons; Esc or B is `back`."""
+    return kit.scope(back=[act(back)] if back else None, first=first)
 
-def sliced(sprite, border, color=None, hit=False):
-    return img(sprite, color, hit, imageType="sliced", border=[border] * 4)
-
-def dim(name, children=None, active=False):
+def dim(name, children=None, active=False, keys=None):
     """A full-screen backdrop that dims the battle and takes every press."""
-    return W(name, [img("ui/panels/dim", [255, 255, 255, 255], hit=True)], children, active=active, **STRETCH)
+    comps = [img("ui/panels/dim", [255, 255, 255, 255], hit=True)]
+    if keys:
+        comps.append(scope(*keys))
+    return W(name, comps, children, active=active, **STRETCH)
 
-def plate(children, size=(640, 440), pos=(0, -10), name="Plate", pop=True):
+def plate(children, size=(640, 440), pos=(0, -10), name="Plate", pop=True, keys=None):
     comps = [sliced("ui/panels/dialog_medium", 40, hit=True)]
     if pop:
         comps.append({"type": "PopIn", "from": 0.55, "duration": 0.4})
+    if keys:
+        comps.append(scope(*keys))
     return W(name, comps, children, size=size, pos=pos)
 
 def ribbon(eng, vni, y, sprite="ui/dialogs/title_plain", size=(600, 160), text_y=0, text_name="Label", scale=0.9):
@@ -247,7 +250,7 @@ def tally(name, icon, x):
 # The end of a level: child 0 the dialog, child 1 its title (its image is the
 # loss title after a loss), shown together over the running or stopped battle.
 dialog_win_lose = W("dialogWinLose", [], [
-    dim("WinLosePanel", [plate([
+    dim("WinLosePanel", keys=("BackToHome", "btnNext"), children=[plate([
         star_row("StarPlaces", "ui/stars/star_empty"),
         star_row("parentStar", "ui/stars/star_full", active=False),
         W("Rewards", [txt("Rewards", 22, color=[182, 170, 200, 255]), tr("Rewards", "Phần thưởng")],
@@ -271,7 +274,7 @@ def stat_line(field, icon, x, y):
         W(field, [txt("0", 30, align="left")], anchor=(0.5, 0.5), pivot=(0, 0.5), size=(120, 40), pos=(-28, 0)),
     ], size=(180, 52), pos=(x, y))
 
-dialog_uplv = dim("dialogUplv", [plate([
+dialog_uplv = dim("dialogUplv", keys=("ClickCloseDialogLevel", "btnCloseLevel"), children=[plate([
     ribbon("LEVEL UP!", "LÊN CẤP!", 226),
     W("Emblem", [img("ui/dialogs/levelup")], size=(320, 320), pos=(-178, 30), scale=0.72),
     W("Levels", [sliced("ui/panels/dark", 16)], [
@@ -286,7 +289,7 @@ dialog_uplv = dim("dialogUplv", [plate([
     text_button("btnCloseLevel", "Continue", "Tiếp tục", "green", "ClickCloseDialogLevel", (0, -156), size=(260, 84)),
 ], size=(640, 440))])
 
-dialog_xem_video = dim("dialogXemVideo", [plate([
+dialog_xem_video = dim("dialogXemVideo", keys=("CLoseVideoRivival", "btnWatch"), children=[plate([
     ribbon("REVIVE?", "HỒI SINH?", 226),
     W("Emblem", [img("ui/dialogs/revive")], size=(220, 200), pos=(0, 88), scale=0.8),
     W("Message", [txt("Watch a video to fight on with full health and mana.", 26, wrap=True),
@@ -304,7 +307,7 @@ dialog_pause = plate([
     icon_button("btnHome", "home", "BackToHome", (-140, -82), "Home", "Trang chủ"),
     icon_button("btnReplay", "replay", "Replay", (0, -82), "Replay", "Chơi lại"),
     icon_button("btnSetting", "settings", "TurnOnSetting", (140, -82), "Settings", "Cài đặt"),
-], size=(560, 360), pos=(0, -14), name="dialogPause", pop=False)
+], size=(560, 360), pos=(0, -14), name="dialogPause", pop=False, keys=("Resume", "btnResume"))
 dialog_pause["active"] = False
 dialog_pause["scale"] = [0, 0, 1]
 
@@ -325,7 +328,7 @@ dialog_setting = plate([
     slider("sliderMusic", "changeValueMusic", "music", 38),
     slider("sliderSound", "changeValueSound", "sound", -62),
     icon_button("btnCloseSetting", "close", "TurnOffSetting", (236, 136), size=(76, 76)),
-], size=(560, 392), pos=(0, 500), name="dialogSetting", pop=False)
+], size=(560, 392), pos=(0, 500), name="dialogSetting", pop=False, keys=("TurnOffSetting", "sliderMusic"))
 dialog_setting["active"] = False
 
 # The call to arms as the battle opens; it hides itself.
@@ -374,6 +377,8 @@ gm = {"name": "GameManager", "components": [{
 scene = {"objects": [
     {"name": "DataGame", "components": [{"type": "DataGame", "ThongBao": "ThongBao"}]},
     {"name": "LanguageController", "components": [{"type": "LanguageController"}]},
+    # The rewarded-video holder (the first scene's survives; this one then goes).
+    {"name": "MobileRewardAd", "components": [{"type": "MobileRewardAd"}]},
     {"name": "SoundAndMusic", "components": [{"type": "SoundAndMusic",
         "backGroundMusic": [f"audio/music_{i}.wav" for i in range(3)], "sound": [f"audio/sfx_{i}.wav" for i in range(10)]}]},
     camera, bg1, bg2, hieu_ung,
@@ -382,6 +387,10 @@ scene = {"objects": [
     {"name": "parentMonster"},
     waves_obj,
     canvas,
+    # The dialogs' keys hear a key after the fight's (BattleKeys, on the
+    # canvas), which first see whether a dialog covers the controls: so a
+    # key that closes a dialog does not also strike behind it.
+    {"name": "MenuKeys", "components": [{"type": "MenuKeys"}]},
     {"template": "LoadingScreen", "name": "Loading", "active": False},
     gm,
 ]}

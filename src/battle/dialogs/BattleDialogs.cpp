@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefStore.h"
 #include "services/LanguageController.h"
+#include "services/ads/MyAdvertisement.h"
 
 namespace gb {
 namespace {
@@ -55,6 +56,8 @@ void BattleDialogs::ShowDialogWin() {
     if (GameObject* hero = battle_.Player.get())
         if (HeroStats* stats = hero->getComponent<HeroStats>()) hp = stats->heroHp();
     profile::saveStars(prefs, h, L, starsFor(hp, n_.Health));
+    // The host's full-screen advert; whatever becomes of it, the dialog goes on.
+    MyAdvertisement::ShowFullNormal();
     offerNextLevel();
     ui::setText(w_.txtTitle, LanguageController::pick("VICTORY", "CHIẾN THẮNG"));
     if (rewards_.checkUpLevel) {

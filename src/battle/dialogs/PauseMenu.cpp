@@ -2,6 +2,7 @@
 
 #include "battle/dialogs/BattleDialogs.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Slider.h"
 #include "services/SoundAndMusic.h"
@@ -25,8 +26,17 @@ Slider* sliderOf(const ObjectRef& o) {
 
 } // namespace
 
+bool PauseMenu::changedThisFrame() const {
+    return changedFrame_ == gameTime().frameCount;
+}
+
+void PauseMenu::markChanged() {
+    changedFrame_ = gameTime().frameCount;
+}
+
 void PauseMenu::PauseGame() {
-    if (w_.phase != BattlePhase::Running) return;
+    if (w_.phase != BattlePhase::Running || changedThisFrame()) return;
+    markChanged();
     buttonSound();
     w_.phase = BattlePhase::Paused;
     setTimeScale(0);
@@ -39,7 +49,8 @@ void PauseMenu::PauseGame() {
 }
 
 void PauseMenu::Resume() {
-    if (w_.phase != BattlePhase::Paused) return;
+    if (w_.phase != BattlePhase::Paused || changedThisFrame()) return;
+    markChanged();
     buttonSound();
     w_.phase = BattlePhase::Running;
     setTimeScale(1);

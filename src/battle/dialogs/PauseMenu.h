@@ -5,6 +5,8 @@
 // the music and the effects at once (volumes last while the game runs; they
 // are not saved). A lost window focus pauses a running battle by itself.
 
+#include <cstdint>
+
 namespace gb {
 
 struct DialogFields;
@@ -29,7 +31,13 @@ public:
     static constexpr float kSettingAwayY = 5;
 
 private:
+    // One pause or resume a frame: a key both the battle and the dialog hear
+    // (Esc pauses the fight and backs out of a dialog) toggles once.
+    bool changedThisFrame() const;
+    void markChanged();
+
     DialogFields& w_;
+    std::int64_t changedFrame_ = -1;
 };
 
 } // namespace gb

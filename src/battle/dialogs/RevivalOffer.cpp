@@ -17,9 +17,11 @@ void show(const ObjectRef& o, bool on) {
     if (GameObject* g = o.get()) g->setActive(on);
 }
 
-// Shows a rewarded video when one is ready.
+// Shows a rewarded video when one is ready; its reward comes back through
+// onVideoReward.
 bool showRewardedVideo() {
-    return false;
+    MobileRewardAd* ads = MobileRewardAd::instance;
+    return ads && ads->isReady() && ads->show();
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 // under a dialog that offers a rewarded video or giving up. A watched video
 // revives the hero where it lies with full health and mana; giving up shows
 // the loss dialog over the stopped battle. It is offered at every fall, as
-// long as the level has not been won.
+// long as the level has not been won. While the battle lives it is the
+// rewarded-video holder's revival target; a video that ends after the battle
+// has gone pays nothing.
+
+#include "services/ads/MobileRewardAd.h"
 
 namespace gb {
 
@@ -13,11 +17,18 @@ struct BattleIdentity;
 struct CombatNumbers;
 struct DialogFields;
 
-class RevivalOffer {
+class RevivalOffer : public VideoRewardTarget {
 public:
     RevivalOffer(DialogFields& widgets, CombatNumbers& numbers, const BattleIdentity& battle, Hud& hud,
                  BattleDialogs& end)
         : w_(widgets), n_(numbers), battle_(battle), hud_(hud), end_(end) {}
+    ~RevivalOffer() { leave(); }
+    RevivalOffer(const RevivalOffer&) = delete;
+    RevivalOffer& operator=(const RevivalOffer&) = delete;
+
+    // The battle has begun, or has gone: it is the revival target, or no longer.
+    void enter() { MobileRewardAd::setRevivalTarget(this); }
+    void leave() { MobileRewardAd::clearRevivalTarget(this); }
 
     // The hero's fall has played out.
     void ShowVideoRivival();
@@ -27,6 +38,7 @@ public:
     void CLoseVideoRivival();
     // The video was watched to its end.
     void Revival();
+    void onVideoReward() override { Revival(); }
 
 private:
     DialogFields& w_;
