@@ -38,18 +38,22 @@ void ItemDrop::start() {
     system->play();
 }
 
+Loai ItemDrop::kindOf(int draw) {
+    if (draw >= 21) return Loai::vang;
+    return draw <= 9 ? Loai::position : Loai::kimcuong;
+}
+
 void ItemDrop::decide(int draw) {
-    ParticleSystem& system = *ps.get();
-    if (draw >= 21) {
-        loai = Loai::vang;
-        system.setStartSize(0.3f);
-        system.setBursts({ParticleBurst{0, 3}});
-    } else if (draw <= 9) {
-        loai = Loai::position;
+    ParticleSystem* system = ps.get();
+    if (!system) return;
+    loai = kindOf(draw);
+    if (loai == Loai::vang) {
+        system->setStartSize(0.3f);
+        system->setBursts({ParticleBurst{0, 3}});
+    } else if (loai == Loai::position) {
         id = random::range(0, 1);
-        system.setMaterial(id == 0 ? mau : mana);
+        system->setMaterial(id == 0 ? mau : mana);
     } else {
-        loai = Loai::kimcuong;
         const PrefStore& prefs = PrefStore::current();
         const auto& levels = gameContent().dataLevel.data;
         const int L = profile::level(prefs);
@@ -62,7 +66,7 @@ void ItemDrop::decide(int draw) {
         // Drawn with the diamond's own icon, on this loot's own look only.
         const auto& diamonds = gameContent().dataDiamond.slDiamond;
         if (id >= 0 && id < static_cast<int>(diamonds.size()))
-            system.setTexture(SpriteRef{diamonds[static_cast<std::size_t>(id)].icon});
+            system->setTexture(SpriteRef{diamonds[static_cast<std::size_t>(id)].icon});
     }
 }
 

@@ -33,13 +33,16 @@ public:
     void fields(Fields& f) override;
     void start() override;
 
+    // What the loot is for a draw from 0 to 99, and its look to match (the
+    // first frame draws it).
+    void decide(int draw);
+    static Loai kindOf(int draw);
     // Pays for the particles that reached the hero, in order.
     void collect(std::span<Particle> entered);
-    // Gold for one particle: 6 to 11, with the passive gold bonus.
+    // The gold of one particle for a draw from 6 to 11, with the passive gold bonus.
     static int goldOfOneParticle(int draw, bool bonus, int bonusPercent);
 
 private:
-    void decide(int draw);
     void payGold();
 };
 
