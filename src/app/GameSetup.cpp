@@ -11,6 +11,7 @@
 #include "menus/MenuComponents.h"
 #include "menus/gallery/GalleryComponents.h"
 #include "platform/core/JsonReader.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene2d/Scene2dComponents.h"
@@ -48,6 +49,7 @@ bool GameSetup::configureWorld(std::vector<LoadProblem>& problems) {
     registerAllComponents();
     auto* physics = world_.addSystem(std::make_unique<PhysicsSystem>(world_));
     world_.addSystem(std::make_unique<TweenSystem>());
+    world_.addSystem(std::make_unique<ObjectPools>(world_));
     const std::size_t before = problems.size();
     if (const nlohmann::json* j = assets_.json("physics.json", problems)) {
         JsonReader reader("physics.json", problems);

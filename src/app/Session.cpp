@@ -6,11 +6,16 @@
 #include "app/PrefsDump.h"
 #include "app/Presentation.h"
 #include "app/SaveNotice.h"
+#include "app/StressBattle.h"
 #include "battle/GameManager.h"
 #include "battle/context/DamageContracts.h"
 #include "battle/context/HeroStats.h"
 #include "data/GameContent.h"
 #include "data/profile/FirstRunProfile.h"
+#include "enemies/Monster.h"
+#include "enemies/bosses/Boss.h"
+#include "enemies/projectiles/Arrow.h"
+#include "enemies/projectiles/BulletEnemy.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -35,10 +40,19 @@
 namespace gb {
 namespace {
 
-std::size_t countEnemies(World& world) {
-    std::vector<IHealthEnemy*> enemies;
-    world.findObjectsOfType<IHealthEnemy>(enemies);
-    return enemies.size();
+// Monsters on the field (a boss is not one of them).
+std::size_t countMonsters(World& world) {
+    std::vector<Monster*> monsters;
+    world.findObjectsOfType(monsters);
+    return monsters.size();
+}
+
+int countShots(World& world) {
+    std::vector<Arrow*> arrows;
+    std::vector<BulletEnemy*> bullets;
+    world.findObjectsOfType(arrows);
+    world.findObjectsOfType(bullets);
+    return static_cast<int>(arrows.size() + bullets.size());
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
@@ -447,31 +461,45 @@ Renderer* Session::ensureRenderer() {
     return &*renderer_;
 }
 
-// The stress battle: 40 walkers alive at once around the hero, the built-in
-// player fighting; per-frame cost of the simulation and of drawing.
+// The stress battles, one after the other on a fresh battle scene: a crowd
+// kept at full strength around the hero while the built-in player fights;
+// per-frame cost of the simulation and of drawing.
 int Session::bench() {
+    const auto& plans = stressPlans();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        if (i > 0 && !world_->loadSceneNow("2")) return fatal("cannot load the battle scene");
+        if (!stressBattle(plans[i])) return 1;
+    }
+    return 0;
+}
+
+bool Session::stressBattle(const StressPlan& plan) {
     World& world = *world_;
     Renderer* r = ensureRenderer();
-    if (!r) return 1;
+    if (!r) return false;
     // A hero who outlasts the crowd, so the fight goes on for the whole run.
     if (GameManager* gm = GameManager::instance)
         if (GameObject* hero = gm->Player.get())
             if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
     autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::vector<double> sim, draw;
-    std::vector<std::uint64_t> allocs, quietAllocs;
-    constexpr int kWarmup = 240, kMeasured = 900, kMonsters = 40;
+    std::vector<StressFrame> measured;
+    constexpr int kWarmup = 240, kMeasured = 900;
+    measured.reserve(kMeasured);
+    int spawned = 0;
     for (int f = 0; f < kWarmup + kMeasured; ++f) {
         if (f >= 60) {
             // The crowd arrives once the battle has started and is kept at
-            // full strength: a fallen walker is replaced at once.
+            // full strength: a fallen monster (or boss) is replaced at once.
             GameObject* hero = world.findWithTag("Player");
             const float x0 = hero ? hero->position().x : 0;
-            for (std::size_t n = countEnemies(world); n < kMonsters; ++n) {
-                const float x = x0 + 2.5f + static_cast<float>(spawned_ % 20) * 0.8f;
-                instantiate(TemplateRef{spawned_ % 2 ? "EnemyWalk2" : "EnemyWalk1"}, {x, 1.5f, 0}, nullptr);
-                ++spawned_;
+            if (!plan.boss.empty() && !world.findObjectOfType<Boss>())
+                instantiate(TemplateRef{plan.boss}, {x0 + 6, 0.02f, 0}, nullptr);
+            for (std::size_t n = countMonsters(world); n < static_cast<std::size_t>(plan.monsters); ++n) {
+                const float x = x0 + 2.5f + static_cast<float>(spawned % 20) * 0.8f;
+                instantiate(TemplateRef{plan.kinds[static_cast<std::size_t>(spawned) % plan.kinds.size()]},
+                            {x, 0.02f, 0}, nullptr);
+                ++spawned;
             }
         }
         autoplay_->step(world);
@@ -482,38 +510,22 @@ int Session::bench() {
         world.tick();
         const auto t1 = Clock::now();
         const std::uint64_t a1 = heapAllocations();
-        const bool spawnedNothing = world.objectsCreated() == o0;
+        StressFrame frame;
+        frame.spawnedNothing = world.objectsCreated() == o0;
+        frame.allocations = a1 - a0;
+        frame.shotsInFlight = countShots(world);
         drawFrame(world, *r);
         r->finish();
         const auto t2 = Clock::now();
         r->present();
         if (f >= kWarmup) {
-            sim.push_back(ms(t1 - t0));
-            draw.push_back(ms(t2 - t1));
-            allocs.push_back(a1 - a0);
-            if (spawnedNothing) quietAllocs.push_back(a1 - a0);
+            frame.simulationMs = ms(t1 - t0);
+            frame.drawingMs = ms(t2 - t1);
+            measured.push_back(frame);
         }
     }
-    auto pct = [](std::vector<double> v, double q) {
-        if (v.empty()) return 0.0;
-        std::sort(v.begin(), v.end());
-        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
-    };
-    std::vector<double> allocD(allocs.begin(), allocs.end());
-    std::size_t alive = 0;
-    alive = countEnemies(world);
-    std::printf("bench: %zu frames measured, %zu monsters alive at the end, %d spawned in all\n", sim.size(),
-                alive, spawned_);
-    std::printf("bench: simulation  median %.3f ms  p99 %.3f ms\n", pct(sim, 0.5), pct(sim, 0.99));
-    std::printf("bench: drawing     median %.3f ms  p99 %.3f ms  (%s, 1280x720)\n", pct(draw, 0.5),
-                pct(draw, 0.99), std::string(r->driverName()).c_str());
-    std::vector<double> quietD(quietAllocs.begin(), quietAllocs.end());
-    std::printf("bench: heap allocations per frame  median %.0f  p99 %.0f  max %.0f\n", pct(allocD, 0.5),
-                pct(allocD, 0.99), pct(allocD, 1.0));
-    std::printf("bench: in the %zu frames that spawn nothing (no hit numbers, effects, loot or monsters): "
-                "median %.0f  p99 %.0f  max %.0f\n",
-                quietD.size(), pct(quietD, 0.5), pct(quietD, 0.99), pct(quietD, 1.0));
-    return 0;
+    printStressFigures(plan, measured, countMonsters(world), spawned, std::string(r->driverName()));
+    return true;
 }
 
 // Input of one frame: devices, window events, then the interface.

@@ -34,6 +34,7 @@
 namespace gb {
 
 class GameSetup;
+struct StressPlan;
 
 class Session : public ScriptHost {
 public:
@@ -83,6 +84,7 @@ private:
     Vec2 windowSize() const;
     Renderer* ensureRenderer();
     int bench();
+    bool stressBattle(const StressPlan& plan);
     bool pumpInput();
     bool running() const;
     void keepSavedProgress();
@@ -120,7 +122,6 @@ private:
     std::uint64_t keptChanges_ = 0;
 
     int code_ = 0;
-    int spawned_ = 0;
     SaveProblem saveProblem_ = SaveProblem::none;
     std::map<int, Vec2> lastPointer_;
 };

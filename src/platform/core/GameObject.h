@@ -34,7 +34,8 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
     // The template this object was built from, if it is a template's root
-    // (a list can make more cells like a pattern cell).
+    // (a list can make more cells like a pattern cell; a flier copies its
+    // dive marker).
     const std::string& templateName() const { return template_; }
     void setTemplateName(std::string t) { template_ = std::move(t); }
     int layer() const { return layer_; }
