@@ -357,6 +357,10 @@ void Session::key(const std::string& name, bool down) {
     input_->inject(InputEvent::key(down, name));
 }
 
+void Session::windowFocus(bool gained) {
+    input_->inject(InputEvent::of(gained ? InputEventType::FocusGained : InputEventType::FocusLost));
+}
+
 bool Session::padButton(const std::string& name, bool down, std::string& error) {
     error = !scriptPad_ ? scriptPadError_ : "no button " + name;
     return scriptPad_ && scriptPad_->setButton(name, down);

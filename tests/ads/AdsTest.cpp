@@ -16,6 +16,7 @@
 #include "services/ads/DesktopAdService.h"
 #include "services/ads/MobileRewardAd.h"
 #include "services/ads/MyAdvertisement.h"
+#include "support/FakeAds.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -25,36 +26,8 @@
 namespace gb {
 namespace {
 
-class FakeVideo : public RewardedVideo {
-public:
-    std::vector<std::string> loads;
-    int shows = 0;
-    bool loaded = false;
-    void load(std::string_view unit) override { loads.emplace_back(unit); }
-    bool isLoaded() const override { return loaded; }
-    void show() override {
-        ++shows;
-        loaded = false;
-    }
-};
-
-class FakeAds : public AdService {
-public:
-    std::vector<std::string> calls;
-    bool android = false;
-    FakeVideo video;
-    void callHost(std::string_view m) override { calls.emplace_back(m); }
-    std::string callHostString(std::string_view m) override {
-        calls.emplace_back(m);
-        return "player@example.com";
-    }
-    bool callHostBool(std::string_view m) override {
-        calls.emplace_back(m);
-        return true;
-    }
-    bool runsOnAndroid() const override { return android; }
-    RewardedVideo& rewardedVideo() override { return video; }
-};
+using test::FakeAds;
+using test::FakeVideo;
 
 struct Counter : VideoRewardTarget {
     int paid = 0;

@@ -5,7 +5,8 @@
 using namespace gbtest;
 
 // The built-in player presses the same keys a player would and wins level 0
-// of a fresh profile: the wave flow runs through, and the next level opens.
+// of a fresh profile: the wave flow runs through, and the next level opens
+// (it may go on to that level with the win dialog's Next and win it too).
 TEST(Autoplay, WinsLevelZeroOnAFreshProfile) {
     for (int seed : {1, 2, 3}) {
         TempDir dir;
@@ -13,7 +14,7 @@ TEST(Autoplay, WinsLevelZeroOnAFreshProfile) {
             runGame("--headless --scene 2 --autoplay --seed " + std::to_string(seed) +
                     " --frames 7200 --data-dir " + dir.str("data") + " --dump-prefs " + dir.str("p.json"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_EQ(readJson(dir.path / "p.json").at("levelopen0"), 1) << "seed " << seed << "\n" << r.output;
+        EXPECT_GE(readJson(dir.path / "p.json").at("levelopen0"), 1) << "seed " << seed << "\n" << r.output;
         std::size_t at = 0;
         for (const char* line : {"Bat dau wave 0", "hoan thanh wave 0", "Bat dau wave 1", "hoan thanh wave 1",
                                  "Bat dau wave 2", "hoan thanh wave 2", "hien dialog win"}) {
