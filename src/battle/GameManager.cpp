@@ -36,8 +36,8 @@ void GameManager::answerDialogMessages() {
         {"CLoseVideoRivival", &GameManager::CLoseVideoRivival},
         {"ClickCloseDialogLevel", &GameManager::ClickCloseDialogLevel},
     };
-    for (const auto& [name, op] : actions)
-        onMessage(name, [this, op] { (this->*op)(); });
+    for (const auto& action : actions)
+        onMessage(action.first, [this, op = action.second] { (this->*op)(); });
     // The app tells every object when the window loses the focus.
     onMessage("OnApplicationFocusLost", [this] { pause_.focusLost(); });
 }
