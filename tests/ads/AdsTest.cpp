@@ -199,12 +199,13 @@ TEST_F(Ads, TheDesktopVideoPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(gift.paid, 0);
     ASSERT_TRUE(h->isReady());
 
-    // Watched through the five seconds, then closed: paid once.
+    // Watched through the five seconds, then closed: paid once, as it closes
+    // (nothing goes on behind a panel still on screen).
     world.setTimeScale(0);
     ASSERT_TRUE(h->show());
     panel = ads.videoPanel();
     frames(5 * 60 + 5);
-    EXPECT_EQ(gift.paid, 1);
+    EXPECT_EQ(gift.paid, 0);
     ASSERT_TRUE(panel);
     panel->findDescendant("btnCloseVideo")->getComponent<Button>()->click();
     frames(2);

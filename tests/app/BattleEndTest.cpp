@@ -251,7 +251,8 @@ TEST(BattleEnd, AFallenHeroWatchesAVideoAndStandsUpWithFullHealthAndMana) {
     Script s;
     s.at(*offered + 0.5, "click btnWatch");
     s.at(*offered + 1, "dump-scene " + run.file("video.json"));
-    s.at(*offered + 6.5, "click btnCloseVideo"); // after the video's five seconds
+    s.at(*offered + 6.3, "dump-scene " + run.file("watched.json")); // the video is over, its panel open
+    s.at(*offered + 6.5, "click btnCloseVideo");                    // after the video's five seconds
     const int n = dumpEveryFrame(s, run, *offered + 6.5 + kFrame, *offered + 6.6);
     s.at(*offered + 6.7, "quit");
     run.play(s, options);
@@ -259,6 +260,7 @@ TEST(BattleEnd, AFallenHeroWatchesAVideoAndStandsUpWithFullHealthAndMana) {
     EXPECT_TRUE(shown(video, "AdRewardedVideo"));
     EXPECT_EQ(phase(video), "offeringRevival");
     EXPECT_EQ(video.at("timeScale"), 0);
+    EXPECT_EQ(phase(run.load("watched.json")), "offeringRevival") << "the fight waits for the panel to close";
     std::optional<json> revived;
     for (int i = 0; i < n && !revived; ++i)
         if (json d = run.load("f" + std::to_string(i) + ".json"); phase(d) == "running")
