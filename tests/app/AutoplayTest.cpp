@@ -46,3 +46,23 @@ TEST(Autoplay, PlaysFromCharacterSelectThroughHomeIntoTheHighestOpenLevel) {
         EXPECT_NE(r.output.find("Bat dau wave 0"), std::string::npos) << r.output;
     }
 }
+
+// Ten minutes of play from the first screen on a fresh profile: the built-in
+// player wins its way past level 2 and spends the gold of its wins on the
+// stat upgrades, for either hero.
+TEST(Autoplay, TenMinutesFromCharacterSelectOpenLevelThreeAndBuyUpgrades) {
+    for (int seed : {3, 4}) { // seed 3 picks the Spartan, seed 4 the Warrior
+        SCOPED_TRACE(seed);
+        TempDir dir;
+        auto r =
+            runGame("--headless --scene 0 --autoplay --seed " + std::to_string(seed) +
+                    " --frames 36000 --data-dir " + dir.str("data") + " --dump-prefs " + dir.str("p.json"));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const auto prefs = readJson(dir.path / "p.json");
+        const std::string h = std::to_string(prefs.at("selecthero").get<int>());
+        EXPECT_EQ(h, seed == 3 ? "0" : "1");
+        EXPECT_GE(prefs.at("levelopen" + h).get<int>(), 3) << r.output;
+        for (const char* stat : {"lvstr", "lvdef", "lvhp", "lvmp"})
+            EXPECT_GT(prefs.at(stat + h).get<int>(), 1) << stat << ": no upgrade bought";
+    }
+}
