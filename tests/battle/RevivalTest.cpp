@@ -11,7 +11,13 @@
 namespace gb {
 namespace {
 
-class Revival : public test::BattleShell {
+// The ad double outlives the battle's world, whose video holder lets go of it
+// as the world is taken down.
+struct WithFakeAds {
+    test::FakeAds ads;
+};
+
+class Revival : protected WithFakeAds, public test::BattleShell {
 protected:
     ~Revival() override { AdService::setCurrent(nullptr); }
     // A battle whose video holder has a video ready, from the test double.
@@ -27,7 +33,6 @@ protected:
         framesUntil([this] { return shown(gm->dialogXemVideo); }, 200);
         ASSERT_TRUE(shown(gm->dialogXemVideo));
     }
-    test::FakeAds ads;
 };
 
 TEST_F(Revival, AWatchedVideoRevivesWithFullHealthAndMana) {
