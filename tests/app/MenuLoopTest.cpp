@@ -37,8 +37,10 @@ RunResult runScript(const TempDir& dir, const std::string& script, const std::st
     for (auto at = text.find("OUT"); at != std::string::npos; at = text.find("OUT"))
         text.replace(at, 3, dir.str());
     std::ofstream(dir.path / "script.txt") << text;
+    const bool draws = text.find(" screenshot ") != std::string::npos;
     return runGame("--headless --seed 5 --data-dir " + dir.str("data") + " " + args + " --script " +
-                   dir.str("script.txt"));
+                       dir.str("script.txt"),
+                   true, draws ? kDrawsPictures : "");
 }
 
 // Every name is an object of the dump.
