@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double kLongestHold = 0.5;       // seconds without a swing, waiting to jump
 constexpr double kSwingBetweenHolds = 0.7; // seconds of fighting before it holds again
+// World units from a foe behind it at which it turns to face the foe.
+constexpr float kLeastTurnRoom = 0.5f;
 
 std::string keyOf(Action a) {
     return std::string(bindingOf(a).keys[0]);
@@ -116,7 +119,17 @@ void Autoplay::step(World& world) {
         const auto* body = target->getComponent<BoxCollider2D>();
         const float reach = 1.1f + (body ? body->size.x / 2 : 0.5f);
         if (std::fabs(dx) < reach) {
-            // In reach: face it (only the one way held), then strike.
+            // In reach: face it (only the one way held), then strike. A turn
+            // is a frame of running: with the foe behind and closer than
+            // that, it would carry the hero past it, to turn back the next
+            // frame, and so on for ever without a swing. Walk on out of it
+            // first, then turn.
+            const float turnRoom = std::max(kLeastTurnRoom, 2 * (self ? self->speed : 0.f));
+            if ((dx > 0) != facingRight && std::fabs(dx) < turnRoom) {
+                hold(facingRight ? Action::RunLeft : Action::RunRight, false);
+                hold(facingRight ? Action::RunRight : Action::RunLeft, true);
+                return;
+            }
             if ((dx > 0) != facingRight) {
                 hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
                 hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
