@@ -21,6 +21,8 @@ constexpr double kLongestHold = 0.5;       // seconds without a swing, waiting t
 constexpr double kSwingBetweenHolds = 0.7; // seconds of fighting before it holds again
 // World units from a foe behind it at which it turns to face the foe.
 constexpr float kLeastTurnRoom = 0.5f;
+// Less than this in a frame of running: something stops the hero.
+constexpr float kNoHeadway = 0.02f;
 
 std::string keyOf(Action a) {
     return std::string(bindingOf(a).keys[0]);
@@ -123,9 +125,12 @@ void Autoplay::step(World& world) {
             // is a frame of running: with the foe behind and closer than
             // that, it would carry the hero past it, to turn back the next
             // frame, and so on for ever without a swing. Walk on out of it
-            // first, then turn.
+            // first, then turn; against a wall, turn at once.
             const float turnRoom = std::max(kLeastTurnRoom, 2 * (self ? self->speed : 0.f));
-            if ((dx > 0) != facingRight && std::fabs(dx) < turnRoom) {
+            const bool blocked = walkingOut_ && std::fabs(p.x - walkOutFrom_) < kNoHeadway;
+            walkingOut_ = (dx > 0) != facingRight && std::fabs(dx) < turnRoom && !blocked;
+            walkOutFrom_ = p.x;
+            if (walkingOut_) {
                 hold(facingRight ? Action::RunLeft : Action::RunRight, false);
                 hold(facingRight ? Action::RunRight : Action::RunLeft, true);
                 return;
