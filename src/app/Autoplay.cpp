@@ -30,11 +30,16 @@ std::string keyOf(Action a) {
 
 } // namespace
 
-void Autoplay::hold(Action run, bool down) {
-    bool& state = run == Action::RunLeft ? left_ : right_;
+void Autoplay::hold(Action way, bool down) {
+    bool& state = way == Action::RunLeft ? left_ : right_;
     if (state == down) return;
     state = down;
-    key_(keyOf(run), down);
+    key_(keyOf(way), down);
+}
+
+void Autoplay::run(bool toRight) {
+    hold(toRight ? Action::RunLeft : Action::RunRight, false);
+    hold(toRight ? Action::RunRight : Action::RunLeft, true);
 }
 
 void Autoplay::tap(Action a) {
@@ -103,8 +108,7 @@ void Autoplay::step(World& world) {
     if (now < sidestepUntil_) {
         // Off the spot an arrow is aimed at, on toward the foe (through it, if need be).
         const bool toRight = !target || target->position().x >= p.x;
-        hold(toRight ? Action::RunLeft : Action::RunRight, false);
-        hold(toRight ? Action::RunRight : Action::RunLeft, true);
+        run(toRight);
         return;
     }
     if (target) {
@@ -113,8 +117,7 @@ void Autoplay::step(World& world) {
         const bool facingRight = hero->localScale().x > 0;
         if (dy < -1.2f && std::fabs(dx) < 2.5f) {
             // It is down below a platform the hero stands on: run on until he drops off.
-            hold(facingRight ? Action::RunLeft : Action::RunRight, false);
-            hold(facingRight ? Action::RunRight : Action::RunLeft, true);
+            run(facingRight);
             return;
         }
         // Big bodies are struck from further off.
@@ -131,13 +134,11 @@ void Autoplay::step(World& world) {
             walkingOut_ = (dx > 0) != facingRight && std::fabs(dx) < turnRoom && !blocked;
             walkOutFrom_ = p.x;
             if (walkingOut_) {
-                hold(facingRight ? Action::RunLeft : Action::RunRight, false);
-                hold(facingRight ? Action::RunRight : Action::RunLeft, true);
+                run(facingRight);
                 return;
             }
             if ((dx > 0) != facingRight) {
-                hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
-                hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
+                run(dx > 0);
                 return;
             }
             releaseAll();
@@ -158,8 +159,7 @@ void Autoplay::step(World& world) {
             }
             return;
         }
-        hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
-        hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
+        run(dx > 0);
     } else if (gm->manChoi >= 2) {
         // The last wave is cleared: wait where it stands for a boss to come,
         // rather than against the map's far edge.
@@ -167,8 +167,7 @@ void Autoplay::step(World& world) {
         return;
     } else {
         // The wave is cleared: walk on to the next gate.
-        hold(Action::RunLeft, false);
-        hold(Action::RunRight, true);
+        run(true);
     }
 
     // Stuck against something: jump.

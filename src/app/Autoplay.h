@@ -65,7 +65,9 @@ private:
     int selectedSkill_ = -1;
     int battles_ = 0;
 
-    void hold(Action run, bool down);
+    void hold(Action way, bool down);
+    // Runs one way only (the other key let go).
+    void run(bool toRight);
     void tap(Action a);
     void releaseAll();
     GameObject* nearestFoe(World& world, Vec3 hero);
