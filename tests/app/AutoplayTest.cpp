@@ -101,7 +101,9 @@ TEST(Autoplay, BeatsTheLastBossFromAProfileThatHasWonTheRest) {
                              "inventory1=16",
                              "currentinventory1=1"})
         profile += std::string(" --pref ") + pref;
-    for (int seed : {1, 2, 3}) {
+    // One seed: the long run is slow under the sanitizers (the battle test in
+    // tests/pad pins the stand-off itself).
+    for (int seed : {1}) {
         SCOPED_TRACE(seed);
         TempDir dir;
         auto r = runGame("--headless --scene 2 --autoplay --seed " + std::to_string(seed) +
