@@ -115,7 +115,6 @@ private:
     std::uint64_t keptChanges_ = 0;
 
     int code_ = 0;
-    int spawned_ = 0;
     SaveProblem saveProblem_ = SaveProblem::none;
     std::map<int, Vec2> lastPointer_;
 };
