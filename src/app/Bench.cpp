@@ -2,6 +2,7 @@
 
 #include "app/AllocationCounter.h"
 #include "app/Autoplay.h"
+#include "app/BenchFigures.h"
 #include "app/Presentation.h"
 #include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
@@ -9,12 +10,13 @@
 #include "platform/core/AssetRefs.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
+#include "platform/host/ProcessMemory.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace gb {
@@ -22,80 +24,134 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::size_t countEnemies(World& world) {
-    std::vector<IHealthEnemy*> enemies;
-    world.findObjectsOfType<IHealthEnemy>(enemies);
-    return enemies.size();
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
 }
+
+constexpr int kWarmup = 240;
+constexpr int kMeasured = 900;
+constexpr int kBareFrames = 300;
+constexpr int kCrowdArrives = 60; // frames into the battle
+
+// Keeps the crowd at full strength around the hero: a fallen walker is replaced at once.
+class Crowd {
+public:
+    explicit Crowd(int size) : size_(static_cast<std::size_t>(size)) { enemies_.reserve(size_ + 16); }
+
+    std::size_t alive(World& world) {
+        enemies_.clear();
+        world.findObjectsOfType<IHealthEnemy>(enemies_);
+        return enemies_.size();
+    }
+    void topUp(World& world) {
+        GameObject* hero = world.findWithTag("Player");
+        const float x0 = hero ? hero->position().x : 0;
+        for (std::size_t n = alive(world); n < size_; ++n) {
+            const float x = x0 + 2.5f + static_cast<float>(spawned_ % 20) * 0.8f;
+            instantiate(spawned_ % 2 ? walker2_ : walker1_, {x, 1.5f, 0}, nullptr);
+            ++spawned_;
+        }
+    }
+    int spawned() const { return spawned_; }
+
+private:
+    std::size_t size_;
+    std::vector<IHealthEnemy*> enemies_;
+    const TemplateRef walker1_{"EnemyWalk1"}, walker2_{"EnemyWalk2"};
+    int spawned_ = 0;
+};
 
 } // namespace
 
-// 40 walkers alive at once around the hero, the built-in player fighting; per-frame cost of the
-// simulation and of drawing.
 int runStressBench(BenchHost& host) {
     World& world = host.world;
-    Renderer* r = &host.renderer;
+    Renderer& r = host.renderer;
+    GameManager* gm = GameManager::instance;
     // A hero who outlasts the crowd, so the fight goes on for the whole run.
-    if (GameManager* gm = GameManager::instance)
+    if (gm)
         if (GameObject* hero = gm->Player.get())
             if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
+
+    // A frame shows a hit when it spawns a damage number; a quiet frame spawns nothing at all.
+    std::vector<std::string> numberTemplates;
+    if (gm)
+        for (const TemplateRef* t : {&gm->fxHpMain, &gm->fxHpEnemy, &gm->fxHpCritical})
+            if (*t) numberTemplates.push_back(t->name);
+    int spawnsThisFrame = 0, numbersThisFrame = 0;
+    host.loader.setSpawnObserver([&](std::string_view name) {
+        ++spawnsThisFrame;
+        if (std::find(numberTemplates.begin(), numberTemplates.end(), name) != numberTemplates.end())
+            ++numbersThisFrame;
+    });
+
+    PhysicsSystem* physics = PhysicsSystem::of(world);
     Autoplay autoplay(host.key);
-    int spawned = 0;
-    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::vector<double> sim, draw;
-    std::vector<std::uint64_t> allocs, quietAllocs;
-    constexpr int kWarmup = 240, kMeasured = 900, kMonsters = 40;
-    for (int f = 0; f < kWarmup + kMeasured; ++f) {
-        if (f >= 60) {
-            // The crowd arrives once the battle has started and is kept at
-            // full strength: a fallen walker is replaced at once.
-            GameObject* hero = world.findWithTag("Player");
-            const float x0 = hero ? hero->position().x : 0;
-            for (std::size_t n = countEnemies(world); n < kMonsters; ++n) {
-                const float x = x0 + 2.5f + static_cast<float>(spawned % 20) * 0.8f;
-                instantiate(TemplateRef{spawned % 2 ? "EnemyWalk2" : "EnemyWalk1"}, {x, 1.5f, 0}, nullptr);
-                ++spawned;
-            }
-        }
+    Crowd crowd(host.monsters);
+    r.setFillAccounting(true);
+    const long long total =
+        host.frames ? std::min<long long>(*host.frames, kWarmup + kMeasured) : kWarmup + kMeasured;
+    const long long warmup = std::min<long long>(kWarmup, total / 4);
+
+    BenchReport report;
+    report.monsters = host.monsters;
+    report.frames.reserve(static_cast<std::size_t>(total));
+    for (long long frame = 0; frame < total; ++frame) {
+        FrameSample s;
+        spawnsThisFrame = numbersThisFrame = 0;
+        if (physics) physics->resetTiming();
+        const std::uint64_t a0 = heapAllocations();
         autoplay.step(world);
         if (!host.pumpInput()) break;
-        const std::uint64_t a0 = heapAllocations();
-        const std::uint64_t o0 = world.objectsCreated();
         const auto t0 = Clock::now();
+        if (frame >= kCrowdArrives) crowd.topUp(world);
         world.tick();
         const auto t1 = Clock::now();
         const std::uint64_t a1 = heapAllocations();
-        const bool spawnedNothing = world.objectsCreated() == o0;
-        drawFrame(world, *r);
-        r->finish();
+        drawFrame(world, r);
+        r.finish();
         const auto t2 = Clock::now();
-        r->present();
-        if (f >= kWarmup) {
-            sim.push_back(ms(t1 - t0));
-            draw.push_back(ms(t2 - t1));
-            allocs.push_back(a1 - a0);
-            if (spawnedNothing) quietAllocs.push_back(a1 - a0);
+        s.pixels = r.stats().pixelsFilled;
+        r.present();
+        const std::uint64_t a2 = heapAllocations();
+        if (frame < warmup) continue;
+        s.simulationMs = ms(t1 - t0);
+        s.drawingMs = ms(t2 - t1);
+        if (physics) {
+            s.physicsMs = physics->timing().stepSeconds * 1000;
+            s.solverMs = physics->timing().solverSeconds * 1000;
         }
+        s.logicAllocations = a1 - a0;
+        s.drawingAllocations = a2 - a1;
+        s.hit = numbersThisFrame > 0;
+        s.quiet = spawnsThisFrame == 0;
+        report.frames.push_back(s);
     }
-    auto pct = [](std::vector<double> v, double q) {
-        if (v.empty()) return 0.0;
-        std::sort(v.begin(), v.end());
-        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
-    };
-    std::vector<double> allocD(allocs.begin(), allocs.end());
-    std::size_t alive = 0;
-    alive = countEnemies(world);
-    std::printf("bench: %zu frames measured, %zu monsters alive at the end, %d spawned in all\n", sim.size(),
-                alive, spawned);
-    std::printf("bench: simulation  median %.3f ms  p99 %.3f ms\n", pct(sim, 0.5), pct(sim, 0.99));
-    std::printf("bench: drawing     median %.3f ms  p99 %.3f ms  (%s, 1280x720)\n", pct(draw, 0.5),
-                pct(draw, 0.99), std::string(r->driverName()).c_str());
-    std::vector<double> quietD(quietAllocs.begin(), quietAllocs.end());
-    std::printf("bench: heap allocations per frame  median %.0f  p99 %.0f  max %.0f\n", pct(allocD, 0.5),
-                pct(allocD, 0.99), pct(allocD, 1.0));
-    std::printf("bench: in the %zu frames that spawn nothing (no hit numbers, effects, loot or monsters): "
-                "median %.0f  p99 %.0f  max %.0f\n",
-                quietD.size(), pct(quietD, 0.5), pct(quietD, 0.99), pct(quietD, 1.0));
+    host.loader.setSpawnObserver(nullptr);
+    r.setFillAccounting(false);
+
+    // The bare loop: the battle's median fill, one plain SDL rectangle after another.
+    std::vector<double> pixels;
+    for (const FrameSample& s : report.frames)
+        pixels.push_back(s.pixels);
+    report.barePixels = percentile(pixels, 0.5);
+    const Size out = r.outputSize();
+    report.screenPixels = static_cast<double>(out.w) * out.h;
+    for (int i = 0; i < kBareFrames; ++i) {
+        const auto t0 = Clock::now();
+        r.beginFrame(Color{0, 0, 0, 1});
+        r.fillBare(report.barePixels);
+        r.finish();
+        report.bareDrawingMs.push_back(ms(Clock::now() - t0));
+        r.present();
+    }
+
+    report.aliveAtEnd = crowd.alive(world);
+    report.spawned = crowd.spawned();
+    report.driver = std::string(r.driverName());
+    report.peakKb = peakResidentKb().value_or(-1);
+    report.barePeakKb = host.barePeakKb.value_or(-1);
+    report.allocationsCounted = heapAllocationsCounted();
+    printBenchReport(report);
     return 0;
 }
 

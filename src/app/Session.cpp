@@ -16,6 +16,7 @@
 #include "platform/host/Paths.h"
 #include "platform/host/SavedFiles.h"
 #include "platform/input/VirtualPad.h"
+#include "platform/render/BareProcess.h"
 #include "platform/render/MessageBox.h"
 #include "services/Audio.h"
 
@@ -56,6 +57,8 @@ Session::Session(const Options& o) : opt_(o) {}
 Session::~Session() = default;
 
 bool Session::start() {
+    // Measured before this process starts SDL: the child it forks must begin bare.
+    if (opt_.bench) barePeakKb_ = bareGlProcessPeakKb();
     if (!openDevicesAndContent()) return false;
     catalog_.emplace(assetsRoot_);
     AssetCatalog::setCurrent(&*catalog_);
@@ -90,7 +93,9 @@ bool Session::openDevicesAndContent() {
     const std::filesystem::path assetsRoot =
         opt_.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt_.assetsDir);
     if (!opt_.lang.empty()) overrideDeviceLanguage(opt_.lang);
-    random::seed(opt_.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
+    // A stress battle plays the same fight every run unless told otherwise.
+    random::seed(opt_.seed.value_or(opt_.bench ? kBenchSeed
+                                               : static_cast<unsigned long long>(std::random_device{}())));
 
     if (!opt_.script.empty()) {
         std::string text, why;
@@ -415,9 +420,13 @@ int Session::bench() {
     Renderer* r = ensureRenderer();
     if (!r) return 1;
     BenchHost host{.world = *world_,
+                   .loader = *loader_,
                    .renderer = *r,
                    .key = [this](const std::string& k, bool down) { key(k, down); },
-                   .pumpInput = [this] { return pumpInput(); }};
+                   .pumpInput = [this] { return pumpInput(); },
+                   .monsters = opt_.benchMonsters,
+                   .frames = opt_.frames,
+                   .barePeakKb = barePeakKb_};
     return runStressBench(host);
 }
 

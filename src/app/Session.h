@@ -117,6 +117,7 @@ private:
     int code_ = 0;
     SaveProblem saveProblem_ = SaveProblem::none;
     std::map<int, Vec2> lastPointer_;
+    std::optional<long> barePeakKb_; // the stress battle's yardstick for memory
 };
 
 } // namespace gb

@@ -65,7 +65,8 @@ TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
 
 TEST(CommandLine, BadArgumentsPrintUsageAndExitTwo) {
     for (const char* args :
-         {"--frames", "--frames -3", "--scene 7", "--lang fr", "--pref novalue", "--bogus"}) {
+         {"--frames", "--frames -3", "--scene 7", "--lang fr", "--pref novalue", "--bogus", "--bench-monsters 0",
+          "--bench-monsters many"}) {
         auto r = runGame(args, false);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: gatebreak"), std::string::npos) << args;

@@ -213,6 +213,7 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
                                      std::vector<LoadProblem>* problems) {
     std::vector<LoadProblem> local;
     std::vector<LoadProblem>& out = problems ? *problems : local;
+    if (spawnObserver_) spawnObserver_(templateName);
     const std::string name(templateName);
     GameObject* root = nullptr;
     // A component may spawn as it is made (in its awake): that load nests in

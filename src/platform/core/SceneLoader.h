@@ -17,6 +17,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Math.h"
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -58,6 +59,11 @@ public:
     // While set, every component built is added to `log` (the content check
     // looks at what was built against where it was described).
     void setBuildLog(std::vector<BuiltComponent>* log) { log_ = log; }
+    // While set, hears the template's name of every instance made (the benchmark tells the frames
+    // that show a hit from the others by it).
+    void setSpawnObserver(std::function<void(std::string_view templateName)> observer) {
+        spawnObserver_ = std::move(observer);
+    }
 
 private:
     GameObject* build(const nlohmann::json& node, const std::string& jsonPath, GameObject* parent,
@@ -71,6 +77,7 @@ private:
     int objectsLeft_ = kMaxObjectsPerLoad; // of the load under way; -1 once the limit was reported
     int nested_ = 0;                       // loads under way: spawns made while objects awake nest
     std::vector<BuiltComponent>* log_ = nullptr;
+    std::function<void(std::string_view)> spawnObserver_;
 };
 
 // Instantiates with the world's current loader (set by the app).

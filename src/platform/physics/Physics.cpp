@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -51,6 +52,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
     std::vector<ContactEvent> dispatching;
     std::vector<Vec2> scratch;
     std::vector<Vec2> localScratch;
+    Timing timing;
 
     explicit Impl(World& w) : world(w) {
         masks.fill(0xffffffffu);
@@ -407,7 +409,16 @@ void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly,
 
 } // namespace
 
+const PhysicsSystem::Timing& PhysicsSystem::timing() const {
+    return impl_->timing;
+}
+void PhysicsSystem::resetTiming() {
+    impl_->timing = {};
+}
+
 void PhysicsSystem::fixedStep(float dt) {
+    using Clock = std::chrono::steady_clock;
+    const auto stepStart = Clock::now();
     Impl& m = *impl_;
     // 1. Objects moved by game code move their bodies.
     for (Rigidbody2D* rb : m.bodies) {
@@ -537,7 +548,9 @@ void PhysicsSystem::fixedStep(float dt) {
             rb->body_->ApplyLinearImpulseToCenter(toB2(rb->pendingImpulse_), true);
             rb->pendingImpulse_ = {};
         }
+    const auto solverStart = Clock::now();
     m.b2.Step(dt, 8, 3);
+    m.timing.solverSeconds += std::chrono::duration<double>(Clock::now() - solverStart).count();
 
     // 4. Dynamic bodies move their objects.
     for (Rigidbody2D* rb : m.bodies) {
@@ -556,7 +569,14 @@ void PhysicsSystem::fixedStep(float dt) {
         }
     }
 
-    // 5. Contacts, after the step, to both sides.
+    m.timing.stepSeconds += std::chrono::duration<double>(Clock::now() - stepStart).count();
+    ++m.timing.steps;
+}
+
+// Contacts of the step, to both sides, once every system has stepped: what a hit sets off (numbers,
+// effects, deaths) runs outside the physics step.
+void PhysicsSystem::afterFixedStep() {
+    Impl& m = *impl_;
     m.dispatching.swap(m.events);
     m.events.clear();
     for (const ContactEvent& e : m.dispatching) {

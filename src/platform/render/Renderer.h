@@ -98,6 +98,11 @@ public:
 
     // Merging consecutive draws is on by default; off is for comparisons.
     void setBatching(bool on);
+    // Counts the pixels each frame's triangles cover (RenderStats::pixelsFilled); off by default.
+    void setFillAccounting(bool on);
+    // For the benchmark's bare loop: covers `pixels` of the output with one blended, textured
+    // rectangle after another by plain SDL calls, past everything of this renderer's own.
+    void fillBare(double pixels);
     const RenderStats& stats() const;
     const RenderStats& lastFrameStats() const;
 

@@ -1,0 +1,110 @@
+#include "app/BenchFigures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace gb {
+namespace {
+
+std::vector<double> pick(const std::vector<FrameSample>& frames, double FrameSample::*value,
+                         const std::function<bool(const FrameSample&)>& keep) {
+    std::vector<double> out;
+    for (const FrameSample& f : frames)
+        if (keep(f)) out.push_back(f.*value);
+    return out;
+}
+
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0;
+}
+
+void printTimes(const char* label, const std::vector<double>& v) {
+    std::printf("bench: %-34s median %.3f ms  p99 %.3f ms  (%zu frames)\n", label, percentile(v, 0.5),
+                percentile(v, 0.99), v.size());
+}
+
+} // namespace
+
+double percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+void printBenchReport(const BenchReport& r) {
+    const auto& f = r.frames;
+    auto all = [](const FrameSample&) { return true; };
+    auto hits = [](const FrameSample& s) { return s.hit; };
+    auto quiet = [](const FrameSample& s) { return s.quiet; };
+    std::printf(
+        "bench: %d monsters kept alive, %zu alive at the end, %d spawned in all, %zu frames measured\n",
+        r.monsters, r.aliveAtEnd, r.spawned, f.size());
+
+    const auto simAll = pick(f, &FrameSample::simulationMs, all);
+    const auto simHits = pick(f, &FrameSample::simulationMs, hits);
+    const auto simQuiet = pick(f, &FrameSample::simulationMs, quiet);
+    printTimes("simulation, all frames", simAll);
+    printTimes("simulation, frames with a hit", simHits);
+    printTimes("simulation, quiet frames", simQuiet);
+    std::printf("bench: hit frames / quiet frames          median %.2f  p99 %.2f\n",
+                ratio(percentile(simHits, 0.5), percentile(simQuiet, 0.5)),
+                ratio(percentile(simHits, 0.99), percentile(simQuiet, 0.99)));
+
+    double physics = 0, solver = 0;
+    for (const FrameSample& s : f) {
+        physics += s.physicsMs;
+        solver += s.solverMs;
+    }
+    std::printf(
+        "bench: physics step / b2World::Step       %.2f  (%.3f ms a frame, %.3f ms of it the solver)\n",
+        ratio(physics, solver), f.empty() ? 0 : physics / static_cast<double>(f.size()),
+        f.empty() ? 0 : solver / static_cast<double>(f.size()));
+
+    const auto drawing = pick(f, &FrameSample::drawingMs, all);
+    const auto pixels = pick(f, &FrameSample::pixels, all);
+    printTimes("drawing", drawing);
+    std::printf(
+        "bench: drawing / bare SDL loop            %.2f  (bare median %.3f ms filling %.2f screens; %s)\n",
+        ratio(percentile(drawing, 0.5), percentile(r.bareDrawingMs, 0.5)), percentile(r.bareDrawingMs, 0.5),
+        ratio(r.barePixels, r.screenPixels), r.driver.c_str());
+    std::printf("bench: pixels filled a frame              median %.2f screens  p99 %.2f\n",
+                ratio(percentile(pixels, 0.5), r.screenPixels),
+                ratio(percentile(pixels, 0.99), r.screenPixels));
+
+    if (r.peakKb >= 0 && r.barePeakKb >= 0)
+        std::printf("bench: peak memory                        %.1f MB, a bare SDL GL process %.1f MB: %.1f "
+                    "MB above\n",
+                    static_cast<double>(r.peakKb) / 1024, static_cast<double>(r.barePeakKb) / 1024,
+                    static_cast<double>(r.peakKb - r.barePeakKb) / 1024);
+    else
+        std::printf("bench: peak memory                        not known here\n");
+
+    if (!r.allocationsCounted) {
+        std::printf("bench: heap allocations                   not counted in this build\n");
+        return;
+    }
+    auto allocs = [&](std::uint64_t FrameSample::*value,
+                      const std::function<bool(const FrameSample&)>& keep) {
+        std::vector<double> v;
+        double most = 0;
+        std::size_t withAny = 0;
+        for (const FrameSample& s : f)
+            if (keep(s)) {
+                v.push_back(static_cast<double>(s.*value));
+                most = std::max(most, static_cast<double>(s.*value));
+                withAny += s.*value > 0;
+            }
+        std::printf("median %.0f  p99 %.0f  max %.0f  (%zu of %zu frames allocate)", percentile(v, 0.5),
+                    percentile(v, 0.99), most, withAny, v.size());
+    };
+    std::printf("bench: heap allocations a frame, logic    ");
+    allocs(&FrameSample::logicAllocations, all);
+    std::printf("\nbench:   in frames with a hit             ");
+    allocs(&FrameSample::logicAllocations, hits);
+    std::printf("\nbench: heap allocations a frame, drawing  ");
+    allocs(&FrameSample::drawingAllocations, all);
+    std::printf("\n");
+}
+
+} // namespace gb

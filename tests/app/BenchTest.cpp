@@ -1,0 +1,35 @@
+#include "RunGame.h"
+
+#include <gtest/gtest.h>
+
+using namespace gbtest;
+
+namespace {
+
+// The first line of the figures: how many were kept alive, spawned and measured.
+std::string crowdLine(const std::string& output) {
+    const auto at = output.find("bench: ");
+    return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+}
+
+} // namespace
+
+// A short stress battle prints every figure, and with no seed given it fights the same battle
+// every time. (Its times are figures to read, never checked here.)
+TEST(Bench, AShortRunPrintsEveryFigureAndRepeatsItsBattle) {
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        const auto r = runGame("--bench --frames 200 --bench-monsters 6");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        for (const char* figure :
+             {"6 monsters kept alive", "simulation, all frames", "simulation, frames with a hit",
+              "simulation, quiet frames", "physics step / b2World::Step", "drawing / bare SDL loop",
+              "pixels filled a frame", "peak memory", "heap allocations a frame, logic",
+              "heap allocations a frame, drawing"})
+            EXPECT_NE(r.output.find(figure), std::string::npos) << figure << "\n" << r.output;
+        if (run == 0)
+            first = crowdLine(r.output);
+        else
+            EXPECT_EQ(crowdLine(r.output), first);
+    }
+}
