@@ -18,6 +18,8 @@
 #include "platform/core/Math.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -28,6 +30,7 @@ namespace gb {
 class World;
 class GameObject;
 class Component;
+class Prototype;
 struct TemplateRef;
 
 // A component as a load built it: where in which file it was described.
@@ -46,11 +49,15 @@ public:
     static constexpr int kMaxObjectDepth = 64;
     static constexpr int kMaxObjectsPerLoad = 50000;
 
-    SceneLoader(World& world, AssetCatalog& assets) : world_(world), assets_(assets) {}
+    SceneLoader(World& world, AssetCatalog& assets);
+    ~SceneLoader();
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
 
     // A new instance of a template at a world position. On problems the
     // instance is still built from what could be read; problems are logged
-    // unless a list is given.
+    // unless a list is given. A template whose file loaded without a problem is
+    // compiled then, and later instances are copies of what it built.
     GameObject* instantiate(std::string_view templateName, Vec3 position, GameObject* parent = nullptr,
                             std::vector<LoadProblem>* problems = nullptr);
     // Builds every object of scenes/<name>.json. False if the file could not
@@ -70,6 +77,8 @@ private:
                       struct LoadContext& ctx, int depth);
     GameObject* buildTemplate(const std::string& name, GameObject* parent, std::vector<LoadProblem>& problems,
                               int depth);
+    // The compiled template to copy, if it is compiled and still fits this load's object budget.
+    const Prototype* prototypeFor(std::string_view name) const;
 
     World& world_;
     AssetCatalog& assets_;
@@ -78,6 +87,11 @@ private:
     int nested_ = 0;                       // loads under way: spawns made while objects awake nest
     std::vector<BuiltComponent>* log_ = nullptr;
     std::function<void(std::string_view)> spawnObserver_;
+    struct Compiled {
+        std::unique_ptr<Prototype> prototype; // nothing: the template cannot be copied this way
+        std::uint64_t assetsVersion = 0;
+    };
+    std::map<std::string, Compiled, std::less<>> compiled_;
 };
 
 // Instantiates with the world's current loader (set by the app).
