@@ -31,15 +31,19 @@ function(gb_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# gb_module(NAME n [DIRS d ...] [DEPS a b ...] [PLATFORM] [FLAT]): a static library
-# from every .cpp in the folders (recursively unless FLAT; default: the current folder).
-# Headers are included from src/, as "platform/core/Scene.h". PLATFORM adds the
-# library to gb_platform, the one target game code links for the engine.
+# gb_module(NAME n [DIRS d ...] [DEPS a b ...] [PRIVATE_DEPS c ...] [PLATFORM] [FLAT]): a
+# static library from every .cpp in the folders (recursively unless FLAT; default: the current
+# folder), leaving out sub-folders that a module declared earlier owns. Headers are included
+# from src/, as "platform/core/Scene.h". DEPS are linked PUBLIC, PRIVATE_DEPS PRIVATE (the
+# libraries only the module's own sources use, such as SDL inside the engine). PLATFORM adds the
+# library to gb_platform, the one target game code links for the engine. Every module's
+# includes are checked against its dependencies when it builds (see gb_check_layering).
 function(gb_module)
-  cmake_parse_arguments(M "PLATFORM;FLAT" "NAME" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "PLATFORM;FLAT" "NAME" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT M_DIRS)
     set(M_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
+  get_property(claimed GLOBAL PROPERTY GB_CLAIMED_DIRS)
   set(srcs)
   foreach(d ${M_DIRS})
     if(M_FLAT) # this folder only, not its subfolders
@@ -47,8 +51,20 @@ function(gb_module)
     else()
       file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp)
     endif()
-    list(APPEND srcs ${s})
+    foreach(f ${s})
+      set(owned_elsewhere FALSE)
+      foreach(other ${claimed}) # a sub-folder that is a module of its own
+        string(FIND "${f}" "${other}/" at)
+        if(at EQUAL 0)
+          set(owned_elsewhere TRUE)
+        endif()
+      endforeach()
+      if(NOT owned_elsewhere)
+        list(APPEND srcs ${f})
+      endif()
+    endforeach()
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY GB_CLAIMED_DIRS ${M_DIRS})
   if(M_PLATFORM)
     set_property(GLOBAL APPEND PROPERTY GB_PLATFORM_MODULES ${M_NAME})
   endif()
@@ -56,13 +72,20 @@ function(gb_module)
     add_library(${M_NAME} INTERFACE)
     target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
-    return()
+  else()
+    add_library(${M_NAME} STATIC ${srcs})
+    target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+    gb_target_defaults(${M_NAME})
   endif()
-  add_library(${M_NAME} STATIC ${srcs})
-  target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
-  gb_target_defaults(${M_NAME})
+  set(flat)
+  if(M_FLAT)
+    set(flat FLAT)
+  endif()
+  gb_check_layering(${M_NAME} DIRS ${M_DIRS} ${flat})
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 
 # gb_tests(NAME n DEPS ... [NEEDS_GAME]): one GoogleTest binary from every .cpp in the
 # current folder, registered with CTest. Tests find assets through the

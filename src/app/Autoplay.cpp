@@ -1,7 +1,7 @@
 #include "app/Autoplay.h"
 
-#include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
+#include "battle/context/DamageContracts.h"
 #include "platform/core/World.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "battle/BoxDamage.h"
 
-#include "battle/DamageContracts.h"
-#include "battle/GameManager.h"
+#include "battle/context/BattleContext.h"
+#include "battle/context/DamageContracts.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
@@ -14,21 +14,22 @@ void BoxDamage::fields(Fields& f) {
 
 void BoxDamage::onTriggerEnter(Collider2D& other) {
     auto* victim = other.gameObject().getComponent<IHealthEnemy>();
-    GameManager* gm = GameManager::instance;
-    if (!victim || !gm) return;
+    const BattleContext* battle = BattleContext::current();
+    if (!victim || !battle) return;
+    const CombatNumbers& n = battle->numbers();
     int damage = 0;
     switch (skill) {
     case 0:
-        damage = gm->Damage;
+        damage = n.Damage;
         break;
     case 1:
-        damage = gm->dameSkill1;
+        damage = n.dameSkill1;
         break;
     case 2:
-        damage = gm->dameSkill2;
+        damage = n.dameSkill2;
         break;
     case 3:
-        damage = gm->dameSkill3;
+        damage = n.dameSkill3;
         break;
     default:
         return; // an unknown kind deals nothing
@@ -42,21 +43,22 @@ void BoxDamagePlayer::fields(Fields& f) {
 
 void BoxDamagePlayer::onTriggerEnter(Collider2D& other) {
     auto* victim = other.gameObject().getComponent<IHealthPlayer>();
-    GameManager* gm = GameManager::instance;
-    if (!victim || !gm) return;
+    const BattleContext* battle = BattleContext::current();
+    if (!victim || !battle) return;
+    const CombatNumbers& n = battle->numbers();
     int damage = 0;
     switch (Loai) {
     case 0:
-        damage = gm->dameEnemyWalk;
+        damage = n.dameEnemyWalk;
         break;
     case 1:
         damage = random::range(5, 9);
         break;
     case 2:
-        damage = gm->dameEnemyShoot;
+        damage = n.dameEnemyShoot;
         break;
     case 3:
-        damage = gm->dameBoss;
+        damage = n.dameBoss;
         break;
     default:
         return;

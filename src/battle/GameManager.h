@@ -1,84 +1,67 @@
 #pragma once
-// The controller of the battle scene: set-up and combat numbers, waves and
-// level completion, floating numbers, bars, skill buttons. One per battle,
-// reached through GameManager::instance. Split by concern across
-// GameManager*.cpp files.
+// The controller of the battle scene, one per battle, reached through
+// GameManager::instance. It is a facade: it holds the battle's fields under
+// their game names (the scene sets them, dumps show them) and offers the
+// battle's operations, while each concern lives in a part of its own:
+//
+//   Hud             the status panel, the action buttons' look, the boss bar, the diamond panel
+//   WaveFlow        waves, spawning, the gates between waves, the boss's entry, the win
+//   ManaPool        mana and its regeneration
+//   SkillCharge     skill costs, cooldowns and countdowns
+//   BattleFeedback  floating numbers and notices
+//   BattleRewards   experience, the level-up, loot and diamonds
+//   BattleDialogs   the end-of-battle dialogs and the revival offer
+//
+// Fighters reach the battle through BattleContext (battle/context), which
+// the controller implements; they never include this header.
 
-#include "battle/BattleUi.h"
-#include "battle/CombatNumbers.h"
+#include "battle/BattleIdentity.h"
+#include "battle/context/BattleContext.h"
+#include "battle/dialogs/BattleDialogs.h"
+#include "battle/feedback/BattleFeedback.h"
+#include "battle/hud/Hud.h"
+#include "battle/rewards/BattleRewards.h"
+#include "battle/skills/ManaPool.h"
+#include "battle/skills/SkillCharge.h"
+#include "battle/waves/WaveFlow.h"
 #include "data/DataGame.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
+#include "platform/scene2d/ShakeStack.h"
 
-#include <string>
 #include <vector>
 
 namespace gb {
 
-class GameManager : public Component, public LevelUpListener {
+class GameManager : public Component,
+                    public BattleContext,
+                    public LevelUpListener,
+                    public BattleIdentity,
+                    public CombatNumbers,
+                    public HudFields,
+                    public WaveFields,
+                    public SkillFields,
+                    public FeedbackFields,
+                    public RewardFields,
+                    public DialogFields {
     GB_COMPONENT(GameManager)
 public:
     static GameManager* instance;
 
-    // Identity.
-    int idNV = 0;
-    ObjectRef Player;
-
-    // Combat numbers, computed at set-up.
-    int Damage = 0, Defence = 0, Health = 0, Mana = 0, manaGoc = 0;
-    int dameSkill1 = 0, dameSkill2 = 0, dameSkill3 = 0;
-    int timeSkill1 = 0, timeSkill2 = 0, timeSkill3 = 0;
-    int expEnemy = 0, expBoss = 0;
-    int dameEnemyWalk = 0, dameEnemyShoot = 0, dameBoss = 0;
-    int XacSuatSkill2 = 0, XacSuatSkill3 = 0, XacSuatSkill4 = 0, XacSuatSkill5 = 0, XacSuatSkill6 = 0,
-        XacSuatSkill7 = 0, XacSuatSkill9 = 0, XacSuatSkill10 = 0, XacSuatSkill11 = 0, XacSuatSkill12 = 0,
-        XacSuatSkill13 = 0;
-
-    // Running state of the battle.
-    int manChoi = 0;
-    int monsterMax = 0;
-    int monsterMaxWave = 0;
-    int monsterCurrent = 0;
-    int SlLoaiMonster = 0;
-    std::vector<TemplateRef> obMonster;
-    float time1 = 0, time2 = 0, time3 = 0;
-    std::vector<int> mangIdDiamond = std::vector<int>(4, 0);
-    std::vector<int> mangSlDiamond = std::vector<int>(4, 0);
-    bool checkUpLevel = false;
-
-    // Scene references.
-    std::vector<TemplateRef> Hero;
+    // Set-up references of the scene (the parts' own are in their fields).
+    std::vector<TemplateRef> Hero; // the hero templates, by hero
     ObjectRef posSummonHero;
-    std::vector<ObjectRef> Skill; // 0 attack, 1-3 skills, 4 jump
-    SpriteRef jumpChar0, jumpChar1;
     struct LopBgMap {
         SpriteRef bg1, bg2;
     };
     struct NhanVat {
-        std::vector<LopBgMap> sl;
+        std::vector<LopBgMap> sl; // by map id
     };
-    std::vector<NhanVat> mapbg12;
-    ObjectRef bg1, bg2;
-    ObjectRef icon;
-    std::vector<SpriteRef> iconhero;
-    ObjectRef txtLevelHero;
-    ObjectRef imgHp, imgMp, imgExp;
-    ObjectRef TextHP, TextMP;
-    ObjectRef hieuUng;
-    ShakePreset shake;
-    TemplateRef recoveryEnemy;
-    TemplateRef fxHpMain, fxHpEnemy, fxHpCritical;
-    struct Wave {
-        std::vector<ObjectRef> transPort;
-    };
-    std::vector<Wave> waves;
-    ObjectRef parentMonster;
-    ObjectRef posSummonBoss;
-    ObjectRef imgHPBoss;
-    ObjectRef imgContinue;
-    ObjectRef parentItem;
-    TemplateRef itemDrop;
-    ObjectRef dialogWin; // the plain win panel, until the end-of-battle dialogs exist
+    std::vector<NhanVat> mapbg12; // the background pairs, by hero
+    ObjectRef bg1, bg2;           // the two background layers
+    ObjectRef hieuUng;            // the ambient effect shown now and then
+    ShakePreset shake;            // the camera shake of the heroes' strong attacks
+    TemplateRef recoveryEnemy;    // the effect on a monster that heals
 
     GameManager();
     void fields(Fields& f) override;
@@ -86,44 +69,67 @@ public:
     void start() override;
     void onDestroy() override;
 
-    // Waves (the wave flow).
-    void OpenWave(int wave);
-    void sinhQuai();
-    void MonsterDie();
-    Routine CheckNewWave();
-    Routine DelayShowWin();
-    void ShowDialogWin();
+    // Waves.
+    void OpenWave(int wave) { waves_.OpenWave(wave); }
+    void sinhQuai() { waves_.sinhQuai(); }
+    void MonsterDie() { waves_.MonsterDie(); }
+    Routine CheckNewWave() { return waves_.CheckNewWave(); }
+    Routine DelayShowWin() { return waves_.DelayShowWin(); }
 
     // Floating numbers.
-    void TruHpMain(Vec2 pos, int count);
-    void TruHpEnemy(Vec2 pos, int count);
-    void TruHpCrit(Vec2 pos, int count);
+    void TruHpMain(Vec2 pos, int count) { feedback_.showNumber(HitNumber::HeroLoss, pos, count); }
+    void TruHpEnemy(Vec2 pos, int count) { feedback_.showNumber(HitNumber::EnemyLoss, pos, count); }
+    void TruHpCrit(Vec2 pos, int count) { feedback_.showNumber(HitNumber::Critical, pos, count); }
 
     // Bars and skills.
-    void FillAmoutHP(int hp);
-    void FillAmountMana(int mana);
-    void HoiSkill(int idskill);
-    Routine regenerateMana();
+    void FillAmoutHP(int hp) { hud_.showHealth(hp, Health); }
+    void FillAmountMana(int mana) { mana_.FillAmountMana(mana); }
+    void FillHpBoss(float hp, float hpGoc) { hud_.showBossHealth(hp, hpGoc); }
+    void HoiSkill(int idskill) { skills_.HoiSkill(idskill); }
 
     // Kills and loot.
-    void FillExpEnemy();
-    void FillExpBoss();
-    // A level-up saved by TangExp: the hero level rises (the dialog comes later).
-    void LevelUp() override;
-    void Drop(Vec2 pos);
-    void CapNhatDiamond();
+    void FillExpEnemy() { rewards_.FillExpEnemy(); }
+    void FillExpBoss() { rewards_.FillExpBoss(); }
+    void LevelUp() override { rewards_.LevelUp(); }
+    void Drop(Vec2 pos) { rewards_.Drop(pos); }
+    void CapNhatDiamond() { rewards_.CapNhatDiamond(); }
 
-    // Calls the battle has received, for tests and the built-in player.
-    int hoiSkillCalls = 0;
-    int killsCounted = 0;
+    // The end of the battle.
+    void ShowDialogWin() { dialogs_.ShowDialogWin(); }
+    void ShowVideoRivival() { dialogs_.ShowVideoRivival(); }
+
+    // The parts, for the battle's own code and tests.
+    Hud& hud() { return hud_; }
+
+    // BattleContext: what the fighters ask of the battle.
+    const CombatNumbers& numbers() const override { return *this; }
+    void showNumber(HitNumber kind, Vec2 at, int count) override { feedback_.showNumber(kind, at, count); }
+    void heroHealthChanged(int hp) override { FillAmoutHP(hp); }
+    void skillAsked(int skill) override { HoiSkill(skill); }
+    void heroDied() override { ShowVideoRivival(); }
+    void strongHitShake() override;
+    void monsterDied() override { MonsterDie(); }
+    void dropLoot(Vec2 at) override { Drop(at); }
+    void grantKillExp() override { FillExpEnemy(); }
+    void grantBossExp() override { FillExpBoss(); }
+    void bossHealthChanged(float hp, float max) override { FillHpBoss(hp, max); }
+    void levelWon() override { ShowDialogWin(); }
+    TemplateRef healEffect() const override { return recoveryEnemy; }
 
 private:
     void setUp();
+    void spawnHero(int h);
+    void wireActionButtons();
+    void showLevelMap(int h);
     Routine ambientLoop();
-    Routine skillCountdown(int n);
-    void fillExpBar();
-    void spawnNumber(const TemplateRef& t, Vec2 pos, int count);
-    int level() const;
+
+    Hud hud_{*this};
+    BattleFeedback feedback_{*this, *this};
+    ManaPool mana_{*this, *this, hud_};
+    SkillCharge skills_{*this, *this, *this, mana_, hud_, feedback_};
+    BattleDialogs dialogs_{*this};
+    BattleRewards rewards_{*this, *this, *this, hud_};
+    WaveFlow waves_{*this, *this, *this, hud_, dialogs_};
 };
 
 void registerBattleComponents();

@@ -3,7 +3,8 @@
 
 #include "enemies/Monster.h"
 
-#include "battle/GameManager.h"
+#include "battle/context/BattleContext.h"
+#include "battle/context/HurtFlash.h"
 #include "data/profile/Profile.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rounding.h"
@@ -21,9 +22,6 @@
 
 namespace gb {
 namespace {
-
-constexpr Color32 kHurtTint{231, 32, 32, 255};
-constexpr Color32 kNoTint{255, 255, 255, 255};
 
 // Sound effect clips.
 constexpr int kSoundDeath = 3;
@@ -206,16 +204,16 @@ void Monster::TakeDamage(int heath, int skill) {
     // A monster already dying (its removal waits for the end of the frame)
     // takes no more hits, so it dies and pays out exactly once.
     if (_dead) return;
-    GameManager* gm = GameManager::instance;
-    const int extraCritical = gm ? gm->XacSuatSkill12 : 0;
+    BattleContext* battle = BattleContext::current();
+    const int extraCritical = battle ? battle->numbers().XacSuatSkill12 : 0;
     const Vec2 at = damagePoint();
     int damage;
     if (random::range(0, 99) < extraCritical + 10) {
         damage = roundHalfEvenF(static_cast<float>(heath) * 1.5f);
-        if (gm) gm->TruHpCrit(at, damage);
+        if (battle) battle->showNumber(HitNumber::Critical, at, damage);
     } else {
         damage = heath + random::range(0, 4);
-        if (gm) gm->TruHpEnemy(at, damage);
+        if (battle) battle->showNumber(HitNumber::EnemyLoss, at, damage);
     }
     HP -= static_cast<float>(damage);
     if (HP > 0) {
@@ -261,19 +259,17 @@ void Monster::ReceveidHit(int skil) {
 }
 
 Routine Monster::ChangeColor() {
-    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kHurtTint));
-    co_await wait(0.1f);
-    if (SkeletonAnimation* s = ske.get()) s->setTint(Color(kNoTint));
+    return hurtFlash(ske);
 }
 
 void Monster::die() {
-    GameManager* gm = GameManager::instance;
+    BattleContext* battle = BattleContext::current();
     playSound(kSoundDeath);
-    if (gm) gm->Drop(damagePoint());
-    if (gm) gm->MonsterDie();
+    if (battle) battle->dropLoot(damagePoint());
+    if (battle) battle->monsterDied();
     _dead = true;
     SetEffect(effectDie, &gameObject(), kDeathEffectSeconds, false);
-    if (gm) gm->FillExpEnemy();
+    if (battle) battle->grantKillExp();
     world().destroy(&gameObject());
 }
 
@@ -281,8 +277,8 @@ void Monster::die() {
 
 void Monster::resHP() {
     if (_dead || HP >= HPGoc) return;
-    if (GameManager* gm = GameManager::instance)
-        SetEffect(gm->recoveryEnemy, &gameObject(), kHealEffectSeconds, true);
+    if (const BattleContext* battle = BattleContext::current())
+        SetEffect(battle->healEffect(), &gameObject(), kHealEffectSeconds, true);
     HP += kHealAmount; // may go past the maximum
 }
 

@@ -12,7 +12,7 @@
 // Facing: the art looks left at x scale +1; -1 mirrors it to look right.
 // Child points (sight lines, posTakeDame, boxDamage) mirror with it.
 
-#include "battle/DamageContracts.h"
+#include "battle/context/DamageContracts.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"

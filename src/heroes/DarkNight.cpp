@@ -1,7 +1,7 @@
 #include "heroes/DarkNight.h"
 
-#include "battle/BattleUi.h"
 #include "platform/core/Fields.h"
+#include "platform/scene2d/ScreenShake.h"
 
 namespace gb {
 
@@ -29,7 +29,7 @@ void DarkNight::onAnimationEvent(std::string_view event) {
     } else if (event == "skill1") {
         strikeFeedback();
         placeReusableEffect(obSkill1, FxSkill1, posSkill3); // not mirrored
-        camera::screenShake(1, 1, 0);
+        ScreenShake::request({1, 1, 0});
     } else if (event == "skill2" || event == "skill2_1" || event == "skill2_2" || event == "skill2_3") {
         startRoutine(DelayBoxDamage());
     } else if (event == "skill3_2") {

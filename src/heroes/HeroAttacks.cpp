@@ -1,8 +1,7 @@
 // The attack button, the skills, attack animations, the animation events
 // and the effect actions their tables share.
 
-#include "battle/BattleUi.h"
-#include "battle/GameManager.h"
+#include "battle/context/BattleContext.h"
 #include "data/content/SkillTree.h"
 #include "data/profile/Profile.h"
 #include "heroes/HeroController.h"
@@ -41,12 +40,12 @@ void HeroController::NormalAttack() {
         setBox(boxCombo, true);
         return;
     }
-    GameManager* gm = GameManager::instance;
+    BattleContext* battle = BattleContext::current();
     // Passive heal on attack (the heal row's first skill); not capped.
-    if (gm && profile::passiveChosen(PrefStore::current(), heroNumber(), content::kSkillHealOnAttack) &&
-        random::range(0, 99) < gm->XacSuatSkill4) {
-        hp += roundHalfEven(gm->Damage * 15 / 100.0);
-        gm->FillAmoutHP(hp);
+    if (battle && profile::passiveChosen(PrefStore::current(), heroNumber(), content::kSkillHealOnAttack) &&
+        random::range(0, 99) < battle->numbers().XacSuatSkill4) {
+        hp += roundHalfEven(battle->numbers().Damage * 15 / 100.0);
+        battle->heroHealthChanged(hp);
     }
     lastClickedTime = static_cast<float>(gameTime().time);
     noOfClicks += 1;
@@ -63,7 +62,7 @@ void HeroController::SkillAttack(int n) {
     if (_dead || _atk || !_ground) return;
     // The skill plays whatever the battle answers; without mana it only
     // shows its notice.
-    if (GameManager* gm = GameManager::instance) gm->HoiSkill(n);
+    if (BattleContext* battle = BattleContext::current()) battle->skillAsked(n);
     SetAnimationAtk(n == 1 ? skill1Anim : n == 2 ? skill2Anim : skill3Anim, skillTimeScale(n));
 }
 
@@ -74,7 +73,7 @@ void HeroController::State_Event(const TrackEntry&, std::string_view event) {
 
 void HeroController::strikeFeedback() {
     if (SoundAndMusic::ins) SoundAndMusic::ins->SelectSound(8);
-    if (GameManager* gm = GameManager::instance) camera::shake(gm->shake);
+    if (BattleContext* battle = BattleContext::current()) battle->strongHitShake();
 }
 
 GameObject* HeroController::placeReusableEffect(ObjectRef& instance, const TemplateRef& fx,

@@ -3,7 +3,7 @@
 
 #include "heroes/HeroController.h"
 
-#include "battle/GameManager.h"
+#include "battle/context/BattleContext.h"
 #include "data/content/SkillTree.h"
 #include "data/profile/Profile.h"
 #include "heroes/controls/JoyStickNew.h"
@@ -71,10 +71,11 @@ void HeroController::awake() {
 }
 
 void HeroController::applySpeedBonus() {
-    if (speedBonusDone_ || !GameManager::instance) return;
+    const BattleContext* battle = BattleContext::current();
+    if (speedBonusDone_ || !battle) return;
     speedBonusDone_ = true;
     if (profile::passiveChosen(PrefStore::current(), heroNumber(), content::kSkillSpeed))
-        speed = speed + speed * static_cast<float>(GameManager::instance->XacSuatSkill7) / 100.f;
+        speed = speed + speed * static_cast<float>(battle->numbers().XacSuatSkill7) / 100.f;
 }
 
 void HeroController::start() {

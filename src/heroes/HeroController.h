@@ -11,8 +11,8 @@
 // "NormalAttack", "Skill1Attack", "Skill2Attack", "Skill3Attack", and
 // "Revival" once a second life is earned.
 
-#include "battle/DamageContracts.h"
-#include "heroes/HeroStats.h"
+#include "battle/context/DamageContracts.h"
+#include "battle/context/HeroStats.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"

@@ -1,5 +1,4 @@
-#include "battle/CombatNumbers.h"
-
+#include "battle/CombatSetUp.h"
 #include "data/content/ContentLoader.h"
 #include "data/profile/FirstRunProfile.h"
 #include "data/profile/Profile.h"

@@ -2,8 +2,8 @@
 // the battle's floating numbers live one second of game time.
 
 #include "battle/BoxDamage.h"
-#include "battle/DamageContracts.h"
 #include "battle/GameManager.h"
+#include "battle/context/DamageContracts.h"
 #include "battle/fx/FxComponents.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneLoader.h"
@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene2d/Scene2dComponents.h"
 #include "platform/tween/Tween.h"
+#include "support/FakeBattle.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -35,26 +36,20 @@ public:
 struct Arena : ::testing::Test {
     World world;
     PhysicsSystem* physics = world.addSystem(std::make_unique<PhysicsSystem>(world));
-    GameManager* gm = nullptr;
+    test::FakeBattle battle; // the numbers are read at the moment of the hit
 
     Arena() {
         physics->setGravity({0, 0});
         world.layers().set(1, "Player");
         world.layers().set(2, "Enemy");
-        // The controller's numbers are read at the moment of the hit; no set-up runs.
-        world.beginBatch();
-        gm = world.createObject("GameManager")->addComponent<GameManager>();
-        world.endBatch();
-        GameManager::instance = gm;
-        gm->Damage = 100;
-        gm->dameSkill1 = 210;
-        gm->dameSkill2 = 320;
-        gm->dameSkill3 = 430;
-        gm->dameEnemyWalk = 30;
-        gm->dameEnemyShoot = 15;
-        gm->dameBoss = 50;
+        battle.n.Damage = 100;
+        battle.n.dameSkill1 = 210;
+        battle.n.dameSkill2 = 320;
+        battle.n.dameSkill3 = 430;
+        battle.n.dameEnemyWalk = 30;
+        battle.n.dameEnemyShoot = 15;
+        battle.n.dameBoss = 50;
     }
-    ~Arena() override { GameManager::instance = nullptr; }
 
     template <class Probe> Probe* victim(const char* name, Vec2 at, int layer) {
         GameObject* o = world.createObject(name);

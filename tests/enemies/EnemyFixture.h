@@ -1,33 +1,18 @@
 #pragma once
-// A headless battle ground for the monsters: physics with the game's layers,
-// tweens and the drawing systems (skeletons advance there), a ground strip
-// with its top at y = 0, a battle controller on a fresh profile and one
-// level of content built here, and the real monster templates and
-// skeletons. The asset root is the shipped one plus three small templates:
-// the two floating numbers (a text label as child 0) and a loot stand-in,
-// so a test can read what a hit showed and count drops.
+// The monsters' battle ground: the shared battle world on a ground strip 400
+// wide, a battle controller on a fresh profile and one level of content
+// built here, and the real monster templates and skeletons. The asset root is
+// the shipped one plus three small templates: the two floating numbers (a
+// text label as child 0) and a loot stand-in, so a test can read what a hit
+// showed and count drops.
 
-#include "battle/DamageContracts.h"
-#include "battle/GameManager.h"
-#include "data/GameContent.h"
-#include "data/content/ContentLoader.h"
-#include "data/profile/FirstRunProfile.h"
-#include "enemies/EnemyComponents.h"
+#include "battle/context/DamageContracts.h"
 #include "enemies/EnemyWalk.h"
-#include "heroes/HeroComponents.h"
-#include "platform/core/Assets.h"
-#include "platform/core/JsonReader.h"
 #include "platform/core/Random.h"
-#include "platform/core/SceneLoader.h"
-#include "platform/core/World.h"
-#include "platform/physics/Physics.h"
-#include "platform/prefs/PrefStore.h"
-#include "platform/scene2d/RenderSystem.h"
-#include "platform/scene2d/Scene2dComponents.h"
 #include "platform/scene2d/SkeletonAnimation.h"
 #include "platform/scene2d/TextRenderer.h"
-#include "platform/tween/Tween.h"
 #include "services/EventDispatcher.h"
+#include "support/BattleWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,10 +26,6 @@
 
 namespace gb::test {
 
-inline std::filesystem::path sourceAssets() {
-    return std::getenv("GB_SOURCE_ASSETS");
-}
-
 // Stands in for the hero: tagged "Player", and with `body` a collision
 // volume on the layer "Player" that the sight lines and hit volumes see.
 class HeroStandIn : public Component, public IHealthPlayer {
@@ -54,15 +35,9 @@ public:
     void TakeDamagePlayer(int health) override { hits.push_back(health); }
 };
 
-class EnemyTest : public ::testing::Test {
+class EnemyTest : public ::testing::Test, protected BattleWorld {
 protected:
     static void SetUpTestSuite() {
-        registerPhysicsComponents();
-        registerScene2dComponents();
-        registerBattleComponents();
-        registerHeroComponents(); // effect motion of the effect templates
-        registerEnemyComponents();
-
         root_ = std::filesystem::temp_directory_path() / ("gb_enemies_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_); // links only: nothing behind them is followed
         std::filesystem::create_directories(root_ / "templates");
@@ -85,40 +60,17 @@ protected:
             std::ofstream(root_ / "templates" / (std::string(n) + ".json")) << text;
         }
         std::ofstream(root_ / "templates/TestLoot.json") << R"({"name": "TestLoot"})";
-
-        std::vector<LoadProblem> problems;
-        shipped_ = content::loadContent(sourceAssets(), problems);
-        ASSERT_TRUE(problems.empty());
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(root_); }
 
-    EnemyTest() : catalog_(root_), loader_(world, catalog_) {
-        AssetCatalog::setCurrent(&catalog_);
-        setCurrentSceneLoader(&loader_);
-        PrefStore::setCurrent(prefs_.get());
-        writeFirstRunProfileIfMissing(*prefs_, 12);
+    EnemyTest() : BattleWorld(root_, 400) {
         random::seed(7);
-        std::vector<LoadProblem> problems;
-        JsonReader reader("physics.json", problems);
-        EXPECT_TRUE(physics->configure(*catalog_.json("physics.json", problems), reader));
-        for (const auto& p : problems)
-            ADD_FAILURE() << p.format();
-
-        GameObject* ground = world.createObject("Ground");
-        ground->setLayer(world.layers().index("Ground"));
-        ground->setPosition({0, -0.5f, 0});
-        ground->addComponent<BoxCollider2D>()->size = {400, 1};
         level({});
-    }
-    ~EnemyTest() override {
-        setCurrentSceneLoader(nullptr);
-        AssetCatalog::setCurrent(nullptr);
-        PrefStore::setCurrent(nullptr);
     }
 
     // The played level: three waves of `waves` (empty: waves that spawn nothing).
     static void level(const content::Wave& wave) {
-        content::ContentTables c = shipped_;
+        content::ContentTables c = shippedContent();
         content::Level l;
         l.waves = {wave, wave, wave};
         l.idDiamondDrop = {0, 1, 2, 3};
@@ -130,7 +82,7 @@ protected:
     // the test templates and healing with the real effect.
     GameManager* battle() {
         if (!gm) {
-            gm = world.createObject("GameManager")->addComponent<GameManager>();
+            BattleWorld::battle();
             gm->fxHpCritical = {"TestNumberCrit"};
             gm->fxHpMain = {"TestNumberHit"};
             gm->itemDrop = {"TestLoot"};
@@ -155,29 +107,14 @@ protected:
     }
 
     // A monster from its template, on the ground, after its first frame.
+    // In the battle controller's battle unless the test made its own context.
     EnemyWalk* monster(const char* templateName, Vec3 at) {
-        battle();
-        std::vector<LoadProblem> problems;
-        GameObject* o = loader_.instantiate(templateName, at, nullptr, &problems);
-        for (const auto& p : problems)
-            ADD_FAILURE() << p.format();
+        if (!BattleContext::current()) battle();
+        GameObject* o = spawn(templateName, at);
         EnemyWalk* m = o ? o->getComponent<EnemyWalk>() : nullptr;
         EXPECT_NE(m, nullptr);
         frames(1);
         return m;
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.tick();
-    }
-    template <class Pred> int framesUntil(Pred pred, int limit = 600) {
-        int n = 0;
-        while (!pred() && n < limit) {
-            world.tick();
-            ++n;
-        }
-        return n;
     }
 
     // Seeds the game's one generator with the first seed for which
@@ -214,17 +151,7 @@ protected:
         return e ? std::string(e->name()) : std::string();
     }
 
-    World world;
-    PhysicsSystem* physics = world.addSystem(std::make_unique<PhysicsSystem>(world));
-    TweenSystem* tweens = world.addSystem(std::make_unique<TweenSystem>());
-    RenderSystem* render = world.addSystem(std::make_unique<RenderSystem>(world));
-    std::unique_ptr<PrefStore> prefs_ = PrefStore::openInMemory();
-    AssetCatalog catalog_;
-    SceneLoader loader_;
-    GameManager* gm = nullptr;
-
     static inline std::filesystem::path root_;
-    static inline content::ContentTables shipped_;
 };
 
 } // namespace gb::test

@@ -3,39 +3,30 @@
 // has been removed reads as empty, so a component may keep references to
 // other objects without owning them.
 
+#include "platform/core/SlotPool.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace gb {
 
 class GameObject;
 class Component;
 
-struct HandleId {
-    std::uint32_t index = 0; // 0 is "none"
-    std::uint32_t generation = 0;
-    constexpr bool operator==(const HandleId&) const = default;
-};
+using HandleId = SlotId;
 
 // Slot table behind every handle. Lookups are O(1) and allocation-free.
 class HandleTable {
 public:
     static HandleTable& instance();
-    HandleId add(void* p);
-    void remove(HandleId id);
+    HandleId add(void* p) { return slots_.take(p); }
+    void remove(HandleId id) { slots_.release(id); }
     void* get(HandleId id) const {
-        if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[id.index];
-        return s.generation == id.generation ? s.ptr : nullptr;
+        void* const* p = slots_.get(id);
+        return p ? *p : nullptr;
     }
 
 private:
-    struct Slot {
-        void* ptr = nullptr;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots_{Slot{}};
-    std::vector<std::uint32_t> free_;
+    SlotPool<void*> slots_;
 };
 
 class ObjectRef {

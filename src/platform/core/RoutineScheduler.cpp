@@ -21,74 +21,58 @@ void destroyChain(Routine::Handle top) {
 
 RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 1; i < slots_.size(); ++i)
-        if (slots_[i].root) destroyChain(slots_[i].top);
+        if (slots_.at(i).root) destroyChain(slots_.at(i).top);
 }
 
 RoutineHandle RoutineScheduler::start(HandleId owner, Routine r) {
     Routine::Handle h = r.release();
     if (!h) return {};
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    RoutineSlot& s = slots_[index];
+    const SlotId id = slots_.take();
+    const std::uint32_t index = id.index;
+    RoutineSlot& s = slots_.at(index);
     s.root = h;
     s.top = h;
     s.owner = owner;
-    s.wait = WaitKind::None;
-    s.running = false;
-    s.stopRequested = false;
     s.time = &time_;
     h.promise().slot = &s;
     ++active_;
-    const RoutineHandle handle{index, s.generation};
+    const RoutineHandle handle{index, id.generation};
 
     // Run up to the first wait, as a started routine does at once.
-    // (Slots may move if the routine starts another; re-fetch by index.)
-    slots_[index].running = true;
+    s.running = true;
     h.resume();
-    RoutineSlot& after = slots_[index];
+    RoutineSlot& after = slots_.at(index);
     after.running = false;
     if (after.root && (after.root.done() || after.stopRequested)) destroySlot(index);
     return handle;
 }
 
 void RoutineScheduler::destroySlot(std::uint32_t index) {
-    RoutineSlot& s = slots_[index];
+    RoutineSlot& s = slots_.at(index);
     if (!s.root) return;
     destroyChain(s.top);
-    s.root = {};
-    s.top = {};
-    s.owner = {};
-    ++s.generation;
+    slots_.release(slots_.idAt(index));
     --active_;
-    free_.push_back(index);
 }
 
 void RoutineScheduler::stop(RoutineHandle h) {
-    if (!h || h.index >= slots_.size()) return;
-    RoutineSlot& s = slots_[h.index];
-    if (s.generation != h.generation || !s.root) return;
-    if (s.running) {
-        s.stopRequested = true; // it is on the stack right now; end it when it yields
+    RoutineSlot* s = slots_.get({h.index, h.generation});
+    if (!s || !s->root) return;
+    if (s->running) {
+        s->stopRequested = true; // it is on the stack right now; end it when it yields
         return;
     }
     destroySlot(h.index);
 }
 
 bool RoutineScheduler::running(RoutineHandle h) const {
-    if (!h || h.index >= slots_.size()) return false;
-    const RoutineSlot& s = slots_[h.index];
-    return s.generation == h.generation && s.root && !s.stopRequested;
+    const RoutineSlot* s = slots_.get({h.index, h.generation});
+    return s && s->root && !s->stopRequested;
 }
 
 void RoutineScheduler::stopOwnedBy(HandleId owner) {
     for (std::uint32_t i = 1; i < slots_.size(); ++i) {
-        RoutineSlot& s = slots_[i];
+        RoutineSlot& s = slots_.at(i);
         if (!s.root || !(s.owner == owner)) continue;
         if (s.running)
             s.stopRequested = true;
@@ -118,7 +102,7 @@ void RoutineScheduler::tick() {
     // Routines: only those that were waiting since an earlier frame.
     const std::size_t n = slots_.size();
     for (std::uint32_t i = 1; i < n; ++i) {
-        RoutineSlot& s = slots_[i];
+        RoutineSlot& s = slots_.at(i);
         if (!s.root || s.running || s.suspendedFrame >= frame) continue;
         bool due = false;
         switch (s.wait) {
@@ -129,8 +113,6 @@ void RoutineScheduler::tick() {
             due = time_.unscaledTime + kTimeEpsilon >= s.until;
             break;
         case WaitKind::NextFrame:
-            due = true;
-            break;
         case WaitKind::None:
             due = true;
             break;
@@ -140,7 +122,7 @@ void RoutineScheduler::tick() {
         s.wait = WaitKind::None;
         Routine::Handle top = s.top;
         top.resume();
-        RoutineSlot& after = slots_[i];
+        RoutineSlot& after = slots_.at(i);
         after.running = false;
         if (after.root && (after.root.done() || after.stopRequested)) destroySlot(i);
     }

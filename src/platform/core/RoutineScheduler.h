@@ -3,10 +3,10 @@
 
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/Time.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +19,6 @@ struct RoutineSlot {
     Routine::Handle root{};
     Routine::Handle top{}; // the innermost frame running or waiting
     HandleId owner{};
-    std::uint32_t generation = 1;
     WaitKind wait = WaitKind::None;
     double until = 0;
     std::int64_t suspendedFrame = 0;
@@ -51,8 +50,7 @@ public:
 
 private:
     void destroySlot(std::uint32_t index);
-    std::deque<RoutineSlot> slots_{RoutineSlot{}}; // stable addresses: frames point at their slot
-    std::vector<std::uint32_t> free_;
+    SlotPool<RoutineSlot, true> slots_; // stable addresses: frames point at their slot
     std::size_t active_ = 0;
 
     struct Timer {

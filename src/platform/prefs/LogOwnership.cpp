@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <sqlite3.h>
@@ -71,11 +70,11 @@ bool logNamesToken(const std::filesystem::path& log, const Token& token) {
         return false;
     // SQLite applies frames from the first on while their salts match the header's, up to the
     // last one that ends a transaction (it gives the database's size).
-    const std::boyer_moore_horspool_searcher search(token.begin(), token.end());
     bool named = false, committed = false;
     while (!committed && read(in, frame, kFrameHeaderSize + pageSize)) {
         if (!std::equal(&frame[8], &frame[16], &header[16])) break;
-        named = named || std::search(frame.begin() + kFrameHeaderSize, frame.end(), search) != frame.end();
+        named = named || std::search(frame.begin() + kFrameHeaderSize, frame.end(), token.begin(),
+                                     token.end()) != frame.end();
         committed = named && bigEndian32(&frame[4]) != 0;
     }
     return committed;

@@ -16,7 +16,8 @@ namespace {
 // Multiplies colour by alpha in an ARGB8888 surface, rounding to nearest.
 void premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const Uint32 p = row[x];
             const Uint32 a = p >> 24;
@@ -33,7 +34,6 @@ TextureStore::TextureStore(SDL_Renderer* renderer, std::filesystem::path artRoot
                            AtlasConfig atlas)
     : renderer_(renderer), artRoot_(std::move(artRoot)), premultiplied_(premultiplied),
       blend_(premultiplied ? premultipliedBlendMode() : SDL_BLENDMODE_BLEND) {
-    slots_.emplace_back(); // 0: no texture
     if (atlas.pageSize > 0 && atlas.maxSprite > 0)
         atlas_.emplace(renderer_, blend_, atlas.pageSize, atlas.maxSprite);
     marker_ = createMarker();
@@ -60,19 +60,8 @@ sdl::SurfacePtr TextureStore::prepare(SDL_Surface* surface) const {
 }
 
 Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    slot.texture = std::move(texture);
-    slot.view = view;
-    ++slot.generation;
-    return Sprite{index, slot.generation, w, h, false};
+    const SlotId id = slots_.take(Slot{std::move(texture), view});
+    return Sprite{id.index, id.generation, w, h, false};
 }
 
 Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale) {
@@ -141,6 +130,7 @@ int TextureStore::preloadFolder(std::string_view folder) {
         images.push_back(std::move(argb));
     }
     std::vector<SDL_Surface*> raw;
+    raw.reserve(images.size());
     for (const auto& s : images)
         raw.push_back(s.get());
     const auto placed =
@@ -167,18 +157,16 @@ Sprite TextureStore::adopt(SDL_Surface* surface) {
 void TextureStore::release(const Sprite& sprite) {
     // Only sprites with their own texture are let go; art stays for the
     // renderer's life.
-    if (!view(sprite).texture || sprite.texture == marker_.texture) return;
-    Slot& slot = slots_[sprite.texture];
-    if (!slot.texture) return;
-    slot.texture.reset();
-    slot.view = {};
-    free_.push_back(sprite.texture);
+    if (sprite.texture == marker_.texture) return;
+    const SlotId id{sprite.texture, sprite.generation};
+    const Slot* slot = slots_.get(id);
+    if (!slot || !slot->texture) return;
+    slots_.release(id);
 }
 
 TextureView TextureStore::view(const Sprite& sprite) const {
-    if (sprite.texture == 0 || sprite.texture >= slots_.size()) return {};
-    const Slot& slot = slots_[sprite.texture];
-    return slot.generation == sprite.generation ? slot.view : TextureView{};
+    const Slot* slot = slots_.get({sprite.texture, sprite.generation});
+    return slot ? slot->view : TextureView{};
 }
 
 } // namespace gb

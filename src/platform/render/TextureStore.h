@@ -4,6 +4,7 @@
 // them) and the magenta marker that stands in for missing art. Small art
 // sprites share atlas pages; a slot then names its page and its place there.
 
+#include "platform/core/SlotPool.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SdlPtr.h"
 #include "platform/render/SpriteAtlas.h"
@@ -67,7 +68,6 @@ private:
     struct Slot {
         sdl::TexturePtr texture; // its own texture, or none when on an atlas page
         TextureView view;
-        std::uint32_t generation = 0;
     };
 
     // The surface as premultiplied (if wanted) ARGB8888.
@@ -82,8 +82,7 @@ private:
     std::filesystem::path artRoot_;
     bool premultiplied_;
     SDL_BlendMode blend_;
-    std::vector<Slot> slots_; // slot 0 is "no texture"
-    std::vector<std::uint32_t> free_;
+    SlotPool<Slot> slots_; // a zero handle is "no texture"
     std::unordered_map<std::string, Sprite, StringHash, std::equal_to<>> byName_;
     std::vector<std::string> missing_;
     std::optional<SpriteAtlas> atlas_;

@@ -5,32 +5,19 @@
 namespace gb {
 
 TweenSystem::Tween* TweenSystem::get(std::uint32_t index, std::uint32_t gen) {
-    if (index == 0 || index >= tweens_.size()) return nullptr;
-    Tween& t = tweens_[index];
-    return t.live && t.gen == gen ? &t : nullptr;
+    return tweens_.get({index, gen});
 }
 
 TweenHandle TweenSystem::make(GameObject& target, Property p, Vec3 from, Vec3 to, float duration) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(tweens_.size());
-        tweens_.emplace_back();
-    }
-    Tween& t = tweens_[index];
-    const std::uint32_t gen = t.gen;
-    t = Tween{};
-    t.gen = gen;
-    t.live = true;
+    const SlotId id = tweens_.take();
+    Tween& t = tweens_.at(id.index);
     t.prop = p;
     t.target = ObjectRef(&target);
     t.from = from;
     t.to = to;
     t.duration = duration;
     ++active_;
-    return {this, index, gen};
+    return {this, id.index, id.generation};
 }
 
 TweenHandle TweenSystem::add(GameObject& o, Property p, Vec3 to, float duration) {
@@ -63,34 +50,29 @@ TweenHandle TweenSystem::add(GameObject& o, Property p, Vec3 to, float duration)
 TweenHandle TweenSystem::addValue(GameObject& owner, float from, float to, float duration,
                                   std::function<void(float)> apply) {
     TweenHandle h = make(owner, Property::Value, {from, 0, 0}, {to, 0, 0}, duration);
-    tweens_[h.index()].apply = std::move(apply);
+    tweens_.at(h.index()).apply = std::move(apply);
     return h;
 }
 
 void TweenSystem::release(std::uint32_t index) {
-    Tween& t = tweens_[index];
-    if (!t.live) return;
-    t.live = false;
-    ++t.gen;
-    t.apply = nullptr;
-    t.complete = nullptr;
+    if (!tweens_.live(index)) return;
+    tweens_.release(tweens_.idAt(index));
     --active_;
-    free_.push_back(index);
 }
 
 void TweenSystem::killAllOf(const GameObject& target) {
     for (std::uint32_t i = 1; i < tweens_.size(); ++i) {
-        Tween& t = tweens_[i];
-        if (t.live && t.target.id() == target.handle()) release(i);
+        const Tween& t = tweens_.at(i);
+        if (tweens_.live(i) && t.target.id() == target.handle()) release(i);
     }
 }
 
 void TweenSystem::killHorizontalMovesOf(const GameObject& target) {
     for (std::uint32_t i = 1; i < tweens_.size(); ++i) {
-        const Tween& t = tweens_[i];
+        const Tween& t = tweens_.at(i);
         const bool movesX =
             t.prop == Property::Position || t.prop == Property::X || t.prop == Property::LocalX;
-        if (t.live && movesX && t.target.id() == target.handle()) release(i);
+        if (tweens_.live(i) && movesX && t.target.id() == target.handle()) release(i);
     }
 }
 
@@ -140,8 +122,8 @@ void TweenSystem::afterUpdate() {
     World& w = World::current();
     const std::size_t n = tweens_.size();
     for (std::uint32_t i = 1; i < n; ++i) {
-        Tween* t = &tweens_[i];
-        if (!t->live || t->paused) continue;
+        Tween* t = &tweens_.at(i);
+        if (!tweens_.live(i) || t->paused) continue;
         if (!t->target.get()) {
             release(i); // its object is gone: the tween dies quietly
             continue;
@@ -160,7 +142,7 @@ void TweenSystem::afterUpdate() {
         }
         if (t->duration <= 0 || t->elapsed >= t->duration) {
             applyAt(*t, 1);
-            std::function<void()> done = std::move(tweens_[i].complete);
+            std::function<void()> done = std::move(tweens_.at(i).complete);
             release(i);
             if (done) done(); // may start new tweens (the vector may grow)
             continue;

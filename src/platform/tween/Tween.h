@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/World.h"
 #include "platform/tween/Ease.h"
 
@@ -60,8 +61,6 @@ public:
 private:
     friend class TweenHandle;
     struct Tween {
-        std::uint32_t gen = 1;
-        bool live = false;
         bool paused = false;
         bool realtime = false;
         bool yoyo = false;
@@ -80,8 +79,7 @@ private:
     void applyAt(Tween& t, float k);
     void release(std::uint32_t index);
 
-    std::vector<Tween> tweens_{Tween{}};
-    std::vector<std::uint32_t> free_;
+    SlotPool<Tween> tweens_;
     std::size_t active_ = 0;
 };
 

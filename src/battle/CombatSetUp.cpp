@@ -1,4 +1,4 @@
-#include "battle/CombatNumbers.h"
+#include "battle/CombatSetUp.h"
 
 #include "data/content/SkillTree.h"
 #include "data/profile/Profile.h"
@@ -29,8 +29,10 @@ void computeSkillOdds(const PrefStore& prefs, const content::ContentTables& tabl
                       CombatNumbers& out) {
     const auto& skills = tables.dataSkill.SLNhanVat.at(static_cast<std::size_t>(h)).slSKill;
     for (int s = 0; s < kSkillsPerHero && s < static_cast<int>(skills.size()); ++s) {
+        const auto odds = CombatNumbers::oddsOf(s);
+        if (!odds) continue;
         const long long lv = profile::skillRowLevel(prefs, h, rowOfSkill(s));
-        out.XacSuatSkill[s] = toInt(skills[static_cast<std::size_t>(s)].percent + 3 * lv);
+        out.*odds = toInt(skills[static_cast<std::size_t>(s)].percent + 3 * lv);
     }
 }
 
@@ -52,8 +54,8 @@ void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& 
     n.Mana = n.manaGoc = toInt(stat(profile::Stat::Mana) + at(W.mana, k));
 
     // The guard row: defence or health.
-    if (chosen(kSkillDefence)) defence += defence * n.XacSuatSkill[kSkillDefence] / 100;
-    if (chosen(kSkillHealth)) health += health * n.XacSuatSkill[kSkillHealth] / 100;
+    if (chosen(kSkillDefence)) defence += defence * n.XacSuatSkill9 / 100;
+    if (chosen(kSkillHealth)) health += health * n.XacSuatSkill10 / 100;
     n.Health = toInt(health);
     n.Defence = toInt(defence);
 
@@ -75,7 +77,7 @@ void computeCombatNumbers(const PrefStore& prefs, const content::ContentTables& 
     n.expEnemy = 5 * roundHalfEvenF(Lf * 10.f / 100.f * 5.f) + 5;
     n.expBoss = 10 * roundHalfEvenF(Lf * 10.f / 100.f * 10.f) + 10;
     if (chosen(kSkillExperience)) {
-        const long long odds = n.XacSuatSkill[kSkillExperience];
+        const long long odds = n.XacSuatSkill2;
         n.expEnemy = toInt(n.expEnemy + n.expEnemy * odds / 100);
         n.expBoss = toInt(n.expBoss + n.expBoss * odds / 100);
     }

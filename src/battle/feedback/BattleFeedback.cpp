@@ -1,0 +1,34 @@
+#include "battle/feedback/BattleFeedback.h"
+
+#include "battle/BattleUi.h"
+#include "data/DataGame.h"
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+
+namespace gb {
+
+void FeedbackFields::visitFeedback(Fields& f) {
+    f("fxHpMain", fxHpMain)("fxHpEnemy", fxHpEnemy)("fxHpCritical", fxHpCritical);
+}
+
+void BattleFeedback::showNumber(HitNumber kind, Vec2 at, int count) {
+    const TemplateRef& t = kind == HitNumber::HeroLoss    ? t_.fxHpEnemy
+                           : kind == HitNumber::EnemyLoss ? t_.fxHpMain
+                                                          : t_.fxHpCritical;
+    GameObject* o = instantiate(t, {at, 0}, nullptr);
+    if (!o) return;
+    // Appended, not prepended: GCC 12 at -O3 takes "-" + std::string for an overlapping copy.
+    std::string text = "-";
+    text += std::to_string(count);
+    ui::setText(ObjectRef(o->child(0)), text);
+    o->setParent(&owner_.gameObject(), true);
+    world().destroy(o, 1);
+}
+
+void BattleFeedback::notice(const std::string& english, const std::string& vietnamese) {
+    if (DataGame::ins) DataGame::ins->HienThongBao(english, vietnamese);
+}
+
+} // namespace gb

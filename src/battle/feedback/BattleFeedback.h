@@ -1,0 +1,40 @@
+#pragma once
+// What the battle tells the player in passing: the floating numbers of lost
+// health, each a template instance with a text as its child 0 that lives one
+// second of game time under the battle controller's object, and the short
+// notices in the player's language.
+
+#include "battle/context/BattleContext.h"
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Math.h"
+
+#include <string>
+
+namespace gb {
+
+class Component;
+class Fields;
+
+struct FeedbackFields {
+    // The three number templates. A hero's loss shows in the enemy-hit style
+    // and the other way round, as the templates were drawn.
+    TemplateRef fxHpMain, fxHpEnemy, fxHpCritical;
+
+    void visitFeedback(Fields& f);
+};
+
+class BattleFeedback {
+public:
+    BattleFeedback(Component& owner, FeedbackFields& templates) : owner_(owner), t_(templates) {}
+
+    // "-count" at a world point, in the style of its kind.
+    void showNumber(HitNumber kind, Vec2 at, int count);
+    // A notice for one second of game time.
+    void notice(const std::string& english, const std::string& vietnamese);
+
+private:
+    Component& owner_;
+    FeedbackFields& t_;
+};
+
+} // namespace gb

@@ -1,0 +1,52 @@
+#pragma once
+// What a battle pays out: the experience of kills (the bar follows the saved
+// experience; granting it comes with the loot rules), the hero's level-up
+// saved during the battle, the loot dropped where monsters fall, and the
+// diamond panel of the four kinds this level can drop.
+
+#include "battle/context/CombatNumbers.h"
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Math.h"
+
+#include <vector>
+
+namespace gb {
+
+class Fields;
+class Hud;
+struct BattleIdentity;
+
+struct RewardFields {
+    bool checkUpLevel = false;                               // the hero gained a level in this battle
+    std::vector<int> mangIdDiamond = std::vector<int>(4, 0); // diamond kind of each panel slot
+    std::vector<int> mangSlDiamond = std::vector<int>(4, 0); // ... and how many were picked up
+    TemplateRef itemDrop;                                    // the loot object
+
+    void visitRewardState(Fields& f);
+    void visitRewardScene(Fields& f);
+};
+
+class BattleRewards {
+public:
+    BattleRewards(RewardFields& state, const CombatNumbers& numbers, const BattleIdentity& battle, Hud& hud)
+        : s_(state), n_(numbers), battle_(battle), hud_(hud) {}
+
+    void FillExpEnemy();
+    void FillExpBoss();
+    // A level-up saved by TangExp: the hero level rises (the dialog comes later).
+    void LevelUp();
+    // One loot object at a point, removed 5 s of game time later.
+    void Drop(Vec2 pos);
+    // The diamond panel of the level being played.
+    void CapNhatDiamond();
+    // The experience bar at the saved experience.
+    void fillExpBar();
+
+private:
+    RewardFields& s_;
+    const CombatNumbers& n_;
+    const BattleIdentity& battle_;
+    Hud& hud_;
+};
+
+} // namespace gb
