@@ -4,8 +4,8 @@
 #include "app/Autoplay.h"
 #include "app/BenchFigures.h"
 #include "app/Presentation.h"
-#include "battle/context/DamageContracts.h"
 #include "battle/GameManager.h"
+#include "battle/context/DamageContracts.h"
 #include "battle/context/HeroStats.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/SceneLoader.h"
@@ -108,11 +108,13 @@ int runStressBench(BenchHost& host) {
         const auto t1 = Clock::now();
         const std::uint64_t a1 = heapAllocations();
         drawFrame(world, r);
+        const std::uint64_t a2 = heapAllocations();
         r.finish();
         const auto t2 = Clock::now();
         s.pixels = r.stats().pixelsFilled;
+        s.textureChanges = r.stats().geometryCalls;
         r.present();
-        const std::uint64_t a2 = heapAllocations();
+        const std::uint64_t a3 = heapAllocations();
         if (frame < warmup) continue;
         s.simulationMs = ms(t1 - t0);
         s.drawingMs = ms(t2 - t1);
@@ -122,6 +124,7 @@ int runStressBench(BenchHost& host) {
         }
         s.logicAllocations = a1 - a0;
         s.drawingAllocations = a2 - a1;
+        s.flushAllocations = a3 - a2;
         s.hit = numbersThisFrame > 0;
         s.quiet = spawnsThisFrame == 0;
         report.frames.push_back(s);

@@ -104,7 +104,13 @@ void printBenchReport(const BenchReport& r) {
     allocs(&FrameSample::logicAllocations, hits);
     std::printf("\nbench: heap allocations a frame, drawing  ");
     allocs(&FrameSample::drawingAllocations, all);
-    std::printf("\n");
+    std::printf("\nbench:   in SDL and the GL driver         ");
+    allocs(&FrameSample::flushAllocations, all);
+    std::vector<double> changes;
+    for (const FrameSample& s : f)
+        changes.push_back(s.textureChanges);
+    std::printf("\nbench:   (the driver's grow with the frame's texture changes: median %.0f)\n",
+                percentile(changes, 0.5));
 }
 
 } // namespace gb

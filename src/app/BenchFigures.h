@@ -14,9 +14,11 @@ struct FrameSample {
     double solverMs = 0;     // the solver's part of them
     double pixels = 0;       // output pixels the frame's triangles cover
     std::uint64_t logicAllocations = 0;
-    std::uint64_t drawingAllocations = 0;
-    bool hit = false;   // a hit landed (a damage number was shown)
-    bool quiet = false; // nothing at all was spawned
+    std::uint64_t drawingAllocations = 0; // the game's drawing code, queueing for SDL
+    std::uint64_t flushAllocations = 0;   // SDL and the GL driver carrying the frame out
+    int textureChanges = 0;               // geometry calls: each draws from another texture
+    bool hit = false;                     // a hit landed (a damage number was shown)
+    bool quiet = false;                   // nothing at all was spawned
 };
 
 // The value below which a share q (0..1) of the values lie (nearest rank); 0 for none.

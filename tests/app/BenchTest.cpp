@@ -25,7 +25,7 @@ TEST(Bench, AShortRunPrintsEveryFigureAndRepeatsItsBattle) {
              {"6 monsters kept alive", "simulation, all frames", "simulation, frames with a hit",
               "simulation, quiet frames", "physics step / b2World::Step", "drawing / bare SDL loop",
               "pixels filled a frame", "peak memory", "heap allocations a frame, logic",
-              "heap allocations a frame, drawing"})
+              "heap allocations a frame, drawing", "in SDL and the GL driver"})
             EXPECT_NE(r.output.find(figure), std::string::npos) << figure << "\n" << r.output;
         if (run == 0)
             first = crowdLine(r.output);
