@@ -52,11 +52,11 @@ void Autoplay::step(World& world) {
     const Vec3 p = hero->position();
 
     // The nearest monster still standing.
-    std::vector<IHealthEnemy*> enemies;
-    world.findObjectsOfType<IHealthEnemy>(enemies);
+    enemies_.clear();
+    world.findObjectsOfType<IHealthEnemy>(enemies_);
     GameObject* target = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (IHealthEnemy* e : enemies) {
+    for (IHealthEnemy* e : enemies_) {
         auto* c = dynamic_cast<Component*>(e);
         if (!c) continue;
         const Vec3 q = c->gameObject().position();

@@ -10,10 +10,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gb {
 
 class World;
+class IHealthEnemy;
 
 class Autoplay {
 public:
@@ -33,6 +35,7 @@ private:
     double nextAttack_ = 0, nextSkill_ = 4, nextJumpCheck_ = 0;
     float lastX_ = 0;
     int skillTurn_ = 0;
+    std::vector<IHealthEnemy*> enemies_; // reused from frame to frame
 };
 
 } // namespace gb

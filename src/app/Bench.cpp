@@ -4,10 +4,8 @@
 #include "app/Autoplay.h"
 #include "app/BenchFigures.h"
 #include "app/Presentation.h"
+#include "app/StressCrowd.h"
 #include "battle/GameManager.h"
-#include "battle/context/DamageContracts.h"
-#include "battle/context/HeroStats.h"
-#include "platform/core/AssetRefs.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/host/ProcessMemory.h"
@@ -33,44 +31,12 @@ constexpr int kMeasured = 900;
 constexpr int kBareFrames = 300;
 constexpr int kCrowdArrives = 60; // frames into the battle
 
-// Keeps the crowd at full strength around the hero: a fallen walker is replaced at once.
-class Crowd {
-public:
-    explicit Crowd(int size) : size_(static_cast<std::size_t>(size)) { enemies_.reserve(size_ + 16); }
-
-    std::size_t alive(World& world) {
-        enemies_.clear();
-        world.findObjectsOfType<IHealthEnemy>(enemies_);
-        return enemies_.size();
-    }
-    void topUp(World& world) {
-        GameObject* hero = world.findWithTag("Player");
-        const float x0 = hero ? hero->position().x : 0;
-        for (std::size_t n = alive(world); n < size_; ++n) {
-            const float x = x0 + 2.5f + static_cast<float>(spawned_ % 20) * 0.8f;
-            instantiate(spawned_ % 2 ? walker2_ : walker1_, {x, 1.5f, 0}, nullptr);
-            ++spawned_;
-        }
-    }
-    int spawned() const { return spawned_; }
-
-private:
-    std::size_t size_;
-    std::vector<IHealthEnemy*> enemies_;
-    const TemplateRef walker1_{"EnemyWalk1"}, walker2_{"EnemyWalk2"};
-    int spawned_ = 0;
-};
-
 } // namespace
 
 int runStressBench(BenchHost& host) {
     World& world = host.world;
     Renderer& r = host.renderer;
     GameManager* gm = GameManager::instance;
-    // A hero who outlasts the crowd, so the fight goes on for the whole run.
-    if (gm)
-        if (GameObject* hero = gm->Player.get())
-            if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
 
     // A frame shows a hit when it spawns a damage number; a quiet frame spawns nothing at all.
     std::vector<std::string> numberTemplates;
@@ -86,7 +52,7 @@ int runStressBench(BenchHost& host) {
 
     PhysicsSystem* physics = PhysicsSystem::of(world);
     Autoplay autoplay(host.key);
-    Crowd crowd(host.monsters);
+    StressCrowd crowd(world, host.monsters);
     r.setFillAccounting(true);
     const long long total =
         host.frames ? std::min<long long>(*host.frames, kWarmup + kMeasured) : kWarmup + kMeasured;
@@ -103,7 +69,7 @@ int runStressBench(BenchHost& host) {
         autoplay.step(world);
         if (!host.pumpInput()) break;
         const auto t0 = Clock::now();
-        if (frame >= kCrowdArrives) crowd.topUp(world);
+        if (frame >= kCrowdArrives) crowd.topUp();
         world.tick();
         const auto t1 = Clock::now();
         const std::uint64_t a1 = heapAllocations();
@@ -148,7 +114,7 @@ int runStressBench(BenchHost& host) {
         r.present();
     }
 
-    report.aliveAtEnd = crowd.alive(world);
+    report.aliveAtEnd = crowd.alive();
     report.spawned = crowd.spawned();
     report.driver = std::string(r.driverName());
     report.peakKb = peakResidentKb().value_or(-1);
