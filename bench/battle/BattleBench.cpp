@@ -3,8 +3,8 @@
 // battle, lets the crowd arrive and the pools warm up, then times frames.
 //
 //   battle_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
-//   valgrind --tool=callgrind battle_bench --benchmark_filter=BM_BattleFrame/40
-//       --benchmark_min_time=0.01   (instruction counts, where times are too noisy)
+//   valgrind --tool=callgrind --toggle-collect='*measuredFrame*' battle_bench
+//       --benchmark_filter=BM_BattleFrame/40   (instruction counts, where times are too noisy)
 
 #include "app/Autoplay.h"
 #include "app/ContentCheck.h"
@@ -93,6 +93,11 @@ private:
     bool ok_ = false;
 };
 
+// The timed frames apart from the warm-up, for callgrind's --toggle-collect=*measuredFrame*.
+[[gnu::noinline]] void measuredFrame(StressBattle& battle) {
+    battle.frame();
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     StressBattle battle(static_cast<int>(state.range(0)));
     if (!battle.ok()) {
@@ -100,7 +105,7 @@ void BM_BattleFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state)
-        battle.frame();
+        measuredFrame(battle);
 }
 BENCHMARK(BM_BattleFrame)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 

@@ -172,6 +172,8 @@ bool GameObject::isDescendantOf(const GameObject* ancestor) const {
 Component* GameObject::addComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->contactCallbacks_ = raw->contactCallbacksOverridden();
+    contactCallbacks_ |= raw->contactCallbacks_;
     components_.push_back(std::move(c));
     world_->registerComponent(raw);
     return raw;

@@ -85,6 +85,8 @@ public:
     template <class T> T* getComponentInParent() const;
     template <class T> void getComponents(std::vector<T*>& out) const;
     std::span<const std::unique_ptr<Component>> components() const { return components_; }
+    // The contact callbacks any of its components answers (see ContactCallback).
+    std::uint8_t contactCallbacks() const { return contactCallbacks_; }
 
     // A named message to every component of this object that answers it.
     // Returns whether any did.
@@ -103,6 +105,7 @@ private:
     bool activeSelf_ = true;
     bool keepAlive_ = false;
     bool pendingDestroy_ = false;
+    std::uint8_t contactCallbacks_ = 0;
     Vec3 localPos_{};
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
