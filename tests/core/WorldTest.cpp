@@ -113,5 +113,32 @@ TEST(World, TransformsComposeThroughParents) {
     EXPECT_EQ(c->localScale().x, -1.f);
 }
 
+// World values are kept between changes: each one read after a change above follows it.
+TEST(World, WorldValuesFollowEveryChangeAboveThem) {
+    World world;
+    GameObject* top = world.createObject("top");
+    GameObject* mid = world.createObject("mid", top);
+    GameObject* leaf = world.createObject("leaf", mid);
+    leaf->setLocalPosition({1, 0, 0.5f});
+    EXPECT_EQ(leaf->position(), (Vec3{1, 0, 0.5f}));
+    top->setPosition({5, 2, 1});
+    EXPECT_EQ(leaf->position(), (Vec3{6, 2, 1.5f}));
+    mid->setLocalScale({-2, 1, 1});
+    EXPECT_EQ(leaf->position(), (Vec3{3, 2, 1.5f}));
+    EXPECT_EQ(leaf->lossyScale(), (Vec2{-2, 1}));
+    top->setLocalRotation(90);
+    EXPECT_NEAR(leaf->position().x, 5, 1e-5);
+    EXPECT_NEAR(leaf->position().y, 0, 1e-5);
+    EXPECT_EQ(leaf->rotation(), 90);
+    top->setLocalRotation(0);
+    GameObject* other = world.createObject("other");
+    other->setPosition({-10, 0, 0});
+    mid->setParent(other, false);
+    EXPECT_EQ(leaf->position(), (Vec3{-12, 0, 0.5f}));
+    other->translate({1, 1, 0});
+    EXPECT_EQ(leaf->position(), (Vec3{-11, 1, 0.5f}));
+    EXPECT_EQ(top->position(), (Vec3{5, 2, 1}));
+}
+
 } // namespace
 } // namespace gb

@@ -47,19 +47,35 @@ public:
     bool pendingDestroy() const { return pendingDestroy_; }
 
     // Transform: local position, rotation about the view axis in degrees,
-    // local scale. World values compose the parent chain.
+    // local scale. World values compose the parent chain; they are kept until
+    // this object or one above it moves.
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (p == localPos_) return;
+        localPos_ = p;
+        invalidateWorld();
+    }
     float localRotation() const { return localRot_; }
-    void setLocalRotation(float deg) { localRot_ = deg; }
+    void setLocalRotation(float deg) {
+        if (deg == localRot_) return;
+        localRot_ = deg;
+        invalidateWorld();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        invalidateWorld();
+    }
 
-    Vec3 position() const;
+    Vec3 position() const {
+        const WorldPose& w = worldPose();
+        return {w.matrix.tx, w.matrix.ty, w.z};
+    }
     void setPosition(Vec3 p);
-    float rotation() const;
-    Vec2 lossyScale() const;
-    Affine2 worldMatrix() const;
+    float rotation() const { return worldPose().rotation; }
+    Vec2 lossyScale() const { return worldPose().scale; }
+    const Affine2& worldMatrix() const { return worldPose().matrix; }
     // Moves by a world-space offset.
     void translate(Vec3 d) { setPosition(position() + d); }
 
@@ -94,6 +110,20 @@ public:
 
 private:
     friend class World;
+    // The world values of the transform, made from the parent's when asked for after a change.
+    struct WorldPose {
+        Affine2 matrix;
+        float z = 0, rotation = 0;
+        Vec2 scale{1, 1};
+    };
+    const WorldPose& worldPose() const {
+        if (poseStale_) updateWorldPose();
+        return pose_;
+    }
+    void updateWorldPose() const;
+    // This object and everything below it: world values to be made again. An object whose values
+    // are stale has stale ones below it too, so the walk stops there.
+    void invalidateWorld();
     void propagateActive(bool nowActive);
     void collectSubtree(std::vector<GameObject*>& out);
 
@@ -110,6 +140,8 @@ private:
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
     GameObject* parent_ = nullptr;
+    mutable WorldPose pose_;
+    mutable bool poseStale_ = true;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
