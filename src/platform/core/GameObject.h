@@ -149,6 +149,7 @@ private:
 } // namespace gb
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 
 namespace gb {
 
@@ -159,7 +160,7 @@ template <class T, class... Args> T* GameObject::addComponent(Args&&... args) {
 template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -180,7 +181,7 @@ template <class T> T* GameObject::getComponentInParent() const {
 template <class T> void GameObject::getComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get())) out.push_back(t);
 }
 
 } // namespace gb
