@@ -218,6 +218,9 @@ const RenderStats& Renderer::lastFrameStats() const {
 Sprite Renderer::sprite(std::string_view name) {
     return impl_->textures->byName(name);
 }
+std::uint64_t Renderer::spriteEpoch() const {
+    return impl_->textures->epoch();
+}
 std::vector<std::string> Renderer::missingSprites() const {
     return impl_->textures->missingNames();
 }
