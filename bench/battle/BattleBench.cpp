@@ -58,7 +58,7 @@ public:
         ok_ = world_.loadSceneNow("2");
         for (const auto& p : problems)
             logError(p.format());
-        crowd_.emplace(world_, monsters);
+        crowd_.emplace(world_, stressPlans(monsters).front());
         autoplay_.emplace([this](const std::string& key, bool down) {
             feedInput(world_, InputEvent::key(down, key), {1280, 720});
         });

@@ -2,7 +2,11 @@
 
 #include "battle/GameManager.h"
 #include "battle/context/DamageContracts.h"
+#include "enemies/Monster.h"
+#include "enemies/bosses/Boss.h"
+#include "heroes/HeroController.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 
 #include <cmath>
 #include <limits>
@@ -11,6 +15,9 @@
 namespace gb {
 
 namespace {
+
+constexpr double kLongestHold = 0.5;       // seconds without a swing, waiting to jump
+constexpr double kSwingBetweenHolds = 0.7; // seconds of fighting before it holds again
 
 std::string keyOf(Action a) {
     return std::string(bindingOf(a).keys[0]);
@@ -36,10 +43,35 @@ void Autoplay::releaseAll() {
     hold(Action::RunRight, false);
 }
 
+GameObject* Autoplay::nearestFoe(World& world, Vec3 p) {
+    foes_.clear();
+    world.findObjectsOfType<IHealthEnemy>(foes_);
+    GameObject* target = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (IHealthEnemy* e : foes_) {
+        auto* c = dynamic_cast<Component*>(e);
+        if (!c) continue;
+        // One already dying is no target (its removal waits for the frame's end).
+        if (const auto* m = dynamic_cast<const Monster*>(c); m && m->_dead) continue;
+        if (const auto* b = dynamic_cast<const Boss*>(c); b && b->_dead) continue;
+        const Vec3 q = c->gameObject().position();
+        const float d = std::fabs(q.x - p.x) + 0.5f * std::fabs(q.y - p.y);
+        if (d < best) {
+            best = d;
+            target = &c->gameObject();
+        }
+    }
+    return target;
+}
+
 void Autoplay::step(World& world) {
     if (!tapped_.empty()) {
         key_(tapped_, false);
         tapped_.clear();
+        return;
+    }
+    if (menuStep(world)) {
+        releaseAll();
         return;
     }
     GameManager* gm = GameManager::instance;
@@ -50,33 +82,51 @@ void Autoplay::step(World& world) {
     }
     const double now = world.time().unscaledTime;
     const Vec3 p = hero->position();
+    const auto* self = hero->getComponent<HeroController>();
+    const bool grounded = self && self->_ground;
+    const bool swinging = self && self->_atk;
 
-    // The nearest monster still standing.
-    enemies_.clear();
-    world.findObjectsOfType<IHealthEnemy>(enemies_);
-    GameObject* target = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (IHealthEnemy* e : enemies_) {
-        auto* c = dynamic_cast<Component*>(e);
-        if (!c) continue;
-        const Vec3 q = c->gameObject().position();
-        const float d = std::fabs(q.x - p.x) + 0.5f * std::fabs(q.y - p.y);
-        if (d < best) {
-            best = d;
-            target = &c->gameObject();
-        }
+    // Over what is coming, whatever else it was doing.
+    const float walk = right_ ? 1.f : left_ ? -1.f : 0.f;
+    const Danger danger = dangers_.look(world, *hero, walk);
+    if (danger.soon && grounded && !swinging) {
+        tap(Action::Jump);
+        return;
     }
 
+    GameObject* target = nearestFoe(world, p);
+    if (now < sidestepUntil_) {
+        // Off the spot an arrow is aimed at, on toward the foe (through it, if need be).
+        const bool toRight = !target || target->position().x >= p.x;
+        hold(toRight ? Action::RunLeft : Action::RunRight, false);
+        hold(toRight ? Action::RunRight : Action::RunLeft, true);
+        return;
+    }
     if (target) {
         const float dx = target->position().x - p.x;
+        const float dy = target->position().y - p.y;
         const bool facingRight = hero->localScale().x > 0;
-        if (std::fabs(dx) < 1.6f) {
-            // In reach: face it, then strike.
+        if (dy < -1.2f && std::fabs(dx) < 2.5f) {
+            // It is down below a platform the hero stands on: run on until he drops off.
+            hold(facingRight ? Action::RunLeft : Action::RunRight, false);
+            hold(facingRight ? Action::RunRight : Action::RunLeft, true);
+            return;
+        }
+        // Big bodies are struck from further off.
+        const auto* body = target->getComponent<BoxCollider2D>();
+        const float reach = 1.1f + (body ? body->size.x / 2 : 0.5f);
+        if (std::fabs(dx) < reach) {
+            // In reach: face it (only the one way held), then strike.
             if ((dx > 0) != facingRight) {
+                hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
                 hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
                 return;
             }
             releaseAll();
+            // Keep free to jump what is coming, but not for ever: under a
+            // steady hail it fights on between the jumps.
+            if (danger.near && now < holdUntil_) return;
+            if (danger.near && now >= holdUntil_ + kSwingBetweenHolds) holdUntil_ = now + kLongestHold;
             if (now >= nextSkill_) {
                 static constexpr Action skills[3] = {Action::Skill1, Action::Skill2, Action::Skill3};
                 tap(skills[skillTurn_++ % 3]);
@@ -92,6 +142,11 @@ void Autoplay::step(World& world) {
         }
         hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
         hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
+    } else if (gm->manChoi >= 2) {
+        // The last wave is cleared: wait where it stands for a boss to come,
+        // rather than against the map's far edge.
+        releaseAll();
+        return;
     } else {
         // The wave is cleared: walk on to the next gate.
         hold(Action::RunLeft, false);

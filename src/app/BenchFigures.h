@@ -17,14 +17,16 @@ struct FrameSample {
     std::uint64_t drawingAllocations = 0; // the game's drawing code, queueing for SDL
     std::uint64_t flushAllocations = 0;   // SDL and the GL driver carrying the frame out
     int textureChanges = 0;               // geometry calls: each draws from another texture
-    bool hit = false;                     // a hit landed (a damage number was shown)
-    bool quiet = false;                   // nothing at all was spawned
+    int shotsInFlight = 0;
+    bool hit = false;   // a hit landed (a damage number was shown)
+    bool quiet = false; // nothing at all was spawned
 };
 
 // The value below which a share q (0..1) of the values lie (nearest rank); 0 for none.
 double percentile(std::vector<double> values, double q);
 
 struct BenchReport {
+    std::string name; // printed before each of its figures
     int monsters = 0;
     std::size_t aliveAtEnd = 0;
     int spawned = 0;

@@ -51,7 +51,8 @@ std::string usageText() {
            "  --screenshot FILE     at exit, save the last frame as PNG\n"
            "  --dump-scene FILE     at exit, write the live scene as JSON\n"
            "  --dump-prefs FILE     at exit, write every saved key as JSON\n"
-           "  --no-ads              no rewarded video is ever ready\n"
+           "  --size WxH            window size, or the size of headless pictures (default 1280x720)\n"
+           "  --no-ads              no rewarded video is ever ready and no advert is shown\n"
            "  --autoplay            a built-in player plays\n"
            "  --validate-content    check all content and exit\n"
            "  --bench               run the stress battle and print frame-time figures\n"
@@ -102,6 +103,18 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
                                   : a == "--dump-scene" ? o.dumpScene
                                                         : o.dumpPrefs;
             target = std::string(*v);
+        } else if (a == "--size") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            const auto x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !parseNumber(v->substr(0, x), w) ||
+                !parseNumber(v->substr(x + 1), h) || w < 320 || h < 240 || w > 7680 || h > 4320) {
+                error = "--size takes WIDTHxHEIGHT, from 320x240 to 7680x4320";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--lang") {
             auto v = value(a);
             if (!v) return std::nullopt;

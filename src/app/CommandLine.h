@@ -24,6 +24,7 @@ struct Options {
     std::string screenshot;
     std::string dumpScene;
     std::string dumpPrefs;
+    int width = 1280, height = 720; // --size: the window, or the headless picture
     bool noAds = false;
     bool autoplay = false;
     bool validateContent = false;

@@ -22,9 +22,9 @@
 namespace gb {
 namespace {
 
-// Every sprite the tables name must exist. Templates land with the parts of
-// the game that use them (bosses, other monster kinds): until then a missing
-// template is a warning.
+// Every sprite the tables name must exist, and every template: a missing
+// template is a warning when the game starts (that level spawns nothing of
+// it) and fails --validate-content, like every other problem.
 class CatalogLookup : public content::AssetLookup {
 public:
     explicit CatalogLookup(const AssetCatalog& c)
@@ -190,9 +190,8 @@ int runContentValidation(const std::filesystem::path& assetsRoot) {
     validateAllContent(assetsRoot, problems);
     for (const auto& p : problems)
         std::puts(p.format().c_str());
-    // Warnings (templates not made yet) do not fail the check.
-    const bool failed = hasErrors(problems);
-    return failed ? 1 : 0;
+    // A warning fails the check too: the shipped content has none.
+    return problems.empty() ? 0 : 1;
 }
 
 } // namespace gb

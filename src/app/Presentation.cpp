@@ -6,6 +6,7 @@
 #include "platform/scene2d/Camera.h"
 #include "platform/scene2d/RenderSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/RectWidget.h"
 #include "platform/ui/UiSystem.h"
 
@@ -14,6 +15,7 @@ namespace gb {
 void addPresentationSystems(World& world) {
     world.addSystem(std::make_unique<RenderSystem>(world));
     world.addSystem(std::make_unique<UiSystem>(world));
+    world.addSystem(std::make_unique<FocusNavigator>(world));
 }
 
 void feedInput(World& world, const InputEvent& e, Vec2 windowSize) {

@@ -1,24 +1,27 @@
 #include "app/Session.h"
 
-#include "app/Bench.h"
 #include "app/ContentCheck.h"
 #include "app/GameSetup.h"
 #include "app/PrefsDump.h"
 #include "app/Presentation.h"
 #include "app/SaveNotice.h"
+#include "app/StressBattle.h"
 #include "data/GameContent.h"
 #include "data/profile/FirstRunProfile.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneDump.h"
+#include "platform/host/AdService.h"
 #include "platform/host/DeviceLanguage.h"
 #include "platform/host/Paths.h"
 #include "platform/host/SavedFiles.h"
 #include "platform/input/VirtualPad.h"
 #include "platform/render/BareProcess.h"
 #include "platform/render/MessageBox.h"
+#include "platform/ui/UiSystem.h"
 #include "services/Audio.h"
+#include "services/ads/DesktopAdService.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +65,13 @@ bool Session::start() {
     if (!openDevicesAndContent()) return false;
     catalog_.emplace(assetsRoot_);
     AssetCatalog::setCurrent(&*catalog_);
+    // The host's adverts: simulated on the desktop, none with --no-ads (the
+    // benchmark's battle shows none either).
+    if (opt_.noAds || opt_.bench)
+        ads_ = std::make_unique<NoAdService>();
+    else
+        ads_ = std::make_unique<DesktopAdService>();
+    AdService::setCurrent(ads_.get());
     if (!buildWorld()) {
         endWorld(false);
         releaseGlobals();
@@ -81,7 +91,12 @@ bool Session::start() {
     }
     showSaveNotice(saveProblem_);
     if (script_) player_.emplace(std::move(*script_));
-    if (opt_.autoplay) autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
+    if (opt_.autoplay)
+        autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); },
+                          [this](Vec2 p) {
+                              pointer(0, 0, p);
+                              pointer(0, 2, p);
+                          });
     windowed_ = renderer_ && !renderer_->headless();
     last_ = Clock::now();
     pending_ = kFrame;
@@ -153,7 +168,7 @@ bool Session::openDevicesAndContent() {
     // Devices: a window and sound, or nothing until a picture is asked for.
     if (!opt_.headless) {
         std::string error;
-        renderer_ = Renderer::create(RendererConfig{.headless = false, .assetsRoot = assetsRoot}, error);
+        renderer_ = Renderer::create(rendererConfig(false, assetsRoot), error);
         if (!renderer_) {
             code_ = fatal("cannot open a window: " + error);
             return false;
@@ -185,6 +200,8 @@ bool Session::buildWorld() {
         return false;
     }
     addPresentationSystems(world);
+    // The interface lays out for the screen it will be drawn on from the first frame.
+    if (UiSystem* ui = UiSystem::of(world)) ui->setScreenSize(windowSize(), windowSize());
     SceneLoader& loader = loader_.emplace(world, *catalog_);
     setCurrentSceneLoader(&loader);
     world.setSceneBuilder([this, &loader](World&, const std::string& scene) {
@@ -290,6 +307,7 @@ void Session::endWorld(bool dumpPrefsAsked) {
 }
 
 void Session::releaseGlobals() {
+    AdService::setCurrent(nullptr);
     AssetCatalog::setCurrent(nullptr);
     setAudioDevice(nullptr);
     PrefStore::setCurrent(nullptr);
@@ -382,6 +400,11 @@ int Session::fatal(const std::string& message) {
     return 1;
 }
 
+RendererConfig Session::rendererConfig(bool headless, const std::filesystem::path& assets) const {
+    return RendererConfig{
+        .headless = headless, .width = opt_.width, .height = opt_.height, .assetsRoot = assets};
+}
+
 // Content the game cannot run on: each error as "FILE: PATH: message".
 int Session::fatal(const std::vector<LoadProblem>& problems) {
     std::string shown;
@@ -401,13 +424,13 @@ Vec2 Session::windowSize() const {
         const Size s = renderer_->windowSize();
         return {static_cast<float>(s.w), static_cast<float>(s.h)};
     }
-    return {1280, 720};
+    return {static_cast<float>(opt_.width), static_cast<float>(opt_.height)};
 }
 
 Renderer* Session::ensureRenderer() {
     if (!renderer_) {
         std::string error;
-        renderer_ = Renderer::create(RendererConfig{.headless = true, .assetsRoot = assetsRoot_}, error);
+        renderer_ = Renderer::create(rendererConfig(true, assetsRoot_), error);
         if (!renderer_) {
             logError("gatebreak: cannot draw headless: " + error);
             return nullptr;
@@ -424,6 +447,12 @@ int Session::bench() {
                    .renderer = *r,
                    .key = [this](const std::string& k, bool down) { key(k, down); },
                    .pumpInput = [this] { return pumpInput(); },
+                   .reloadBattle =
+                       [this] {
+                           if (world_->loadSceneNow("2")) return true;
+                           fatal("cannot load the battle scene");
+                           return false;
+                       },
                    .monsters = opt_.benchMonsters,
                    .frames = opt_.frames,
                    .barePeakKb = barePeakKb_};

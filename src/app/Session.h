@@ -16,6 +16,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
+#include "platform/host/AdService.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualPad.h"
 #include "platform/prefs/PrefStore.h"
@@ -85,6 +86,8 @@ private:
     bool running() const;
     void keepSavedProgress();
     void loadControllerMappings(const std::filesystem::path& dataDir);
+    // The window (or the headless picture) the options ask for.
+    RendererConfig rendererConfig(bool headless, const std::filesystem::path& assets) const;
 
     const Options& opt_;
     std::unique_ptr<PrefStore> store_;
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<VirtualPad> scriptPad_; // after input_: pulled out before the devices close
     std::string scriptPadError_;
     std::optional<AssetCatalog> catalog_;
+    std::unique_ptr<AdService> ads_;
     std::filesystem::path assetsRoot_;
     std::optional<std::vector<ScriptCommand>> script_;
     // The world and what hangs on it; destroyed in reverse order by endWorld().

@@ -15,13 +15,9 @@ constexpr float kPauseAfterAttack = 0.5f;
 } // namespace
 
 void EnemyWalk::fields(Fields& f) {
-    f.shown("ske", ske).shown("rigi", rigi);
-    f("anim_Atk", anim_Atk)("anim_Idle", anim_Idle)("anim_Hit", anim_Hit)("anim_Move", anim_Move);
-    f("anim_RetroGrade", anim_RetroGrade)("current_anim", current_anim)("Target", Target)("speed", speed);
-    f("HP", HP)("HPGoc", HPGoc)("_dead", _dead)("_hit", _hit);
-    f("posTakeDame", posTakeDame)("boxDamage", boxDamage)("effectBlood", effectBlood)("effectDie", effectDie);
-    f("checkLeft", checkLeft)("checkRight", checkRight)("checkAt", checkAt);
-    f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
+    headFields(f, true);
+    f("boxDamage", boxDamage)("effectBlood", effectBlood)("effectDie", effectDie);
+    sightFields(f);
     f.shown("coroutineAtk", static_cast<int>(coroutineAtk.index));
     f("speedMove", speedMove)("SpeedAtk", SpeedAtk)("hit", hit)("reachSpread", reachSpread);
 }
@@ -41,8 +37,7 @@ Routine EnemyWalk::AttackOrMove2() {
         setPlaybackRate(SpeedAtk);
         SetAnimation(anim_Atk, false);
         // The stored length, whatever the playback rate.
-        const SkeletonAnimation* s = ske.get();
-        co_await wait(s ? s->animationDuration(anim_Atk) : 0.f);
+        co_await wait(animationLength(anim_Atk));
         setPlaybackRate(speedMove);
         SetAnimation(anim_Idle, true);
         co_await wait(kPauseAfterAttack);
@@ -67,11 +62,6 @@ Routine EnemyWalk::TurnOnBoxAtk() {
     setBoxOpen(true);
     co_await wait(kBoxOpenSeconds);
     setBoxOpen(false);
-}
-
-void EnemyWalk::setBoxOpen(bool open) {
-    if (GameObject* box = boxDamage.get())
-        if (auto* volume = box->getComponent<Collider2D>()) volume->setEnabled(open);
 }
 
 } // namespace gb

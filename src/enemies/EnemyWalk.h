@@ -14,9 +14,8 @@ namespace gb {
 class EnemyWalk : public Monster {
     GB_COMPONENT(EnemyWalk)
 public:
-    std::string anim_RetroGrade = "move2"; // backing off
-    float speedMove = 1;                   // playback rate outside attacks
-    float SpeedAtk = 1;                    // playback rate of the attack animation
+    float speedMove = 1; // playback rate outside attacks
+    float SpeedAtk = 1;  // playback rate of the attack animation
 
     void fields(Fields& f) override;
     void animationsPlayed(std::vector<Use>& out) const override;
@@ -34,7 +33,6 @@ protected:
 
 private:
     void setPlaybackRate(float rate);
-    void setBoxOpen(bool open);
 };
 
 } // namespace gb

@@ -6,9 +6,9 @@
 #include "battle/context/BattleContext.h"
 #include "battle/context/HurtFlash.h"
 #include "data/profile/Profile.h"
+#include "enemies/EnemyRules.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Random.h"
-#include "platform/core/Rounding.h"
-#include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefStore.h"
@@ -42,13 +42,20 @@ constexpr float kDeathEffectSeconds = 1;
 // then the gaps between.
 constexpr std::array<float, 5> kReachShares = {0, 1, 0.5f, 0.25f, 0.75f};
 
-void setFacing(GameObject& o, float sign) {
-    Vec3 s = o.localScale();
-    s.x = sign;
-    o.setLocalScale(s);
+} // namespace
+
+void Monster::headFields(Fields& f, bool backsOff) {
+    f.shown("ske", ske).shown("rigi", rigi);
+    f("anim_Atk", anim_Atk)("anim_Idle", anim_Idle)("anim_Hit", anim_Hit)("anim_Move", anim_Move);
+    if (backsOff) f("anim_RetroGrade", anim_RetroGrade);
+    f("current_anim", current_anim)("Target", Target)("speed", speed);
+    f("HP", HP)("HPGoc", HPGoc)("_dead", _dead)("_hit", _hit)("posTakeDame", posTakeDame);
 }
 
-} // namespace
+void Monster::sightFields(Fields& f) {
+    f("checkLeft", checkLeft)("checkRight", checkRight)("checkAt", checkAt);
+    f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
+}
 
 void Monster::awake() {
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
@@ -111,13 +118,20 @@ Vec2 Monster::sightEnd(Vec2 start, const GameObject& end) const {
 }
 
 bool Monster::facesLeft() const {
-    return gameObject().localScale().x > 0;
+    return enemy::facesLeft(gameObject());
 }
 
 void Monster::faceTarget() {
-    GameObject* hero = Target.get();
-    if (!hero) return;
-    setFacing(gameObject(), gameObject().position().x <= hero->position().x ? -1.f : 1.f);
+    enemy::faceHero(gameObject(), Target.get());
+}
+
+void Monster::setBoxOpen(bool open) {
+    if (GameObject* box = boxDamage.get())
+        if (auto* volume = box->getComponent<Collider2D>()) volume->setEnabled(open);
+}
+
+float Monster::animationLength(std::string_view anim) const {
+    return enemy::duration(ske.get(), anim);
 }
 
 void Monster::animationsPlayed(std::vector<Use>& out) const {
@@ -127,16 +141,11 @@ void Monster::animationsPlayed(std::vector<Use>& out) const {
 }
 
 void Monster::SetAnimation(std::string_view anim, bool loop) {
-    if (anim == current_anim) return;
-    if (SkeletonAnimation* s = ske.get()) s->setAnimation(0, anim, loop);
-    current_anim = anim;
+    enemy::setAnimation(ske.get(), current_anim, anim, loop);
 }
 
 GameObject* Monster::SetEffect(const TemplateRef& ob, GameObject* where, float lifeTime, bool child) {
-    if (!where) return nullptr;
-    GameObject* fx = instantiate(ob, where->position(), child ? where : nullptr);
-    if (fx) world().destroy(fx, lifeTime);
-    return fx;
+    return enemy::spawnEffect(ob, where, lifeTime, child);
 }
 
 void Monster::playSound(int clip) const {
@@ -152,8 +161,8 @@ Vec2 Monster::damagePoint() const {
 
 void Monster::fixedUpdate() {
     if (_dead) return;
-    ShootRaycast();
-    if (!checkLeft && !checkRight && !checkAt) move();
+    sense();
+    if (!checkLeft && !checkRight && !checkAt) walk();
     if ((checkLeft || checkRight) && !checkAt) {
         checkAt = true;
         coroutineAtk = startRoutine(attack());
@@ -161,40 +170,26 @@ void Monster::fixedUpdate() {
 }
 
 void Monster::ShootRaycast() {
-    const PhysicsSystem* physics = PhysicsSystem::of(world());
+    checkLeft = checkRight = false;
     const GameObject* from = sightStart.get();
-    if (!physics || !from) {
-        checkLeft = checkRight = false;
-        return;
-    }
+    if (!from) return;
     const Vec2 start = from->position().xy();
     const GameObject* left = sightAtkLeft.get();
     const GameObject* right = sightAtkRight.get();
-    checkLeft = left && physics->linecast(start, sightEnd(start, *left), playerMask_);
-    checkRight = right && physics->linecast(start, sightEnd(start, *right), playerMask_);
+    checkLeft = left && enemy::lineSeesHero(start, sightEnd(start, *left), playerMask_);
+    checkRight = right && enemy::lineSeesHero(start, sightEnd(start, *right), playerMask_);
 }
 
 void Monster::move() {
     SetAnimation(anim_Move, true);
-    GameObject* hero = Target.get();
-    if (!hero) return;
-    GameObject& self = gameObject();
-    const float step = speed * gameTime().deltaTime;
-    if (self.position().x > hero->position().x) {
-        setFacing(self, 1);
-        self.translate({-step, 0, 0});
-    } else {
-        setFacing(self, -1);
-        self.translate({step, 0, 0});
-    }
+    enemy::walkToward(gameObject(), Target.get(), speed);
 }
 
 Routine Monster::backOff(std::string_view anim) {
     SetAnimation(anim, true);
     GameObject& self = gameObject();
-    const float x = self.position().x;
     // Facing left, it backs off to the right, and the other way round.
-    tween::moveX(self, facesLeft() ? x + speed : x - speed, 1);
+    tween::moveX(self, self.position().x + enemy::facingSign(self) * speed, 1);
     co_await wait(1);
 }
 
@@ -204,18 +199,7 @@ void Monster::TakeDamage(int heath, int skill) {
     // A monster already dying (its removal waits for the end of the frame)
     // takes no more hits, so it dies and pays out exactly once.
     if (_dead) return;
-    BattleContext* battle = BattleContext::current();
-    const int extraCritical = battle ? battle->numbers().XacSuatSkill12 : 0;
-    const Vec2 at = damagePoint();
-    int damage;
-    if (random::range(0, 99) < extraCritical + 10) {
-        damage = roundHalfEvenF(static_cast<float>(heath) * 1.5f);
-        if (battle) battle->showNumber(HitNumber::Critical, at, damage);
-    } else {
-        damage = heath + random::range(0, 4);
-        if (battle) battle->showNumber(HitNumber::EnemyLoss, at, damage);
-    }
-    HP -= static_cast<float>(damage);
+    HP -= static_cast<float>(enemy::rollDamage(heath, damagePoint()));
     if (HP > 0) {
         knockBackOnHit(skill);
         SetAnimation(anim_Hit, false);
@@ -236,6 +220,17 @@ void Monster::rollStagger(int skill, bool skill1Moves) {
     }
 }
 
+void Monster::countHitsToKnockBack(int skill) {
+    constexpr int kHitsPerKnockBack = 4;
+    if (++hit >= kHitsPerKnockBack) {
+        hit = 0;
+        _hit = true;
+        ReceveidHit(skill);
+    } else if (skill == 3) {
+        ReceveidHit(3);
+    }
+}
+
 void Monster::ReceveidHit(int skil) {
     playSound(kSoundKnockBack);
     if (coroutineAtk) {
@@ -245,7 +240,8 @@ void Monster::ReceveidHit(int skil) {
     GameObject& self = gameObject();
     // A back-off (or an earlier knock-back) still sliding the monster would
     // fight this one over x and snap it when it ends.
-    if (TweenSystem* tweens = TweenSystem::of(world())) tweens->killHorizontalMovesOf(self);
+    if (knockBackEndsSlides())
+        if (TweenSystem* tweens = TweenSystem::of(world())) tweens->killHorizontalMovesOf(self);
     const Vec3 p = self.position();
     const GameObject* hero = Target.get();
     const float heroX = hero ? hero->position().x : p.x;

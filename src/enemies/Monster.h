@@ -4,10 +4,10 @@
 // face it, takes hits (critical or not) with a floating number, is knocked
 // back, flashes red, may be healed by the others, and dies exactly once.
 //
-// A kind (EnemyWalk, and later the mutant, the archer and the flier) derives
-// from Monster and holds only what differs: its own fields, its attack
-// routine, which animation events it answers, when a hit knocks it back, and
-// whether it listens for healing.
+// A kind (EnemyWalk, EnemyMutan, EnemyBow, EnemyFly) derives from Monster and
+// holds only what differs: its own fields, its attack routine, which
+// animation events it answers, when a hit knocks it back, whether it listens
+// for healing, and how it senses and moves when that is not the walker's way.
 //
 // Facing: the art looks left at x scale +1; -1 mirrors it to look right.
 // Child points (sight lines, posTakeDame, boxDamage) mirror with it.
@@ -40,9 +40,10 @@ public:
     std::string anim_Idle = "stand";
     std::string anim_Hit = "hit";
     std::string anim_Move = "move";
-    std::string current_anim; // the animation started last on track 0
-    ObjectRef Target;         // the hero, found on the first frame
-    float speed = 1;          // world units per second; also the length of a back-off
+    std::string anim_RetroGrade = "move2"; // backing off (fliers never do)
+    std::string current_anim;              // the animation started last on track 0
+    ObjectRef Target;                      // the hero, found on the first frame
+    float speed = 1;                       // world units per second; also the length of a back-off
     float HP = 100;
     float HPGoc = 100; // maximum health
     bool _dead = false;
@@ -56,7 +57,7 @@ public:
     bool checkAt = false; // an attack runs, or a knock-back that cut one has not ended
     ObjectRef sightStart, sightAtkLeft, sightAtkRight;
     RoutineHandle coroutineAtk; // the attack routine started last; never cleared
-    int hit = 0;                // the last stagger roll (the archer and flier count hits in it)
+    int hit = 0;                // the last stagger roll (archers and fliers count hits survived in it)
     // Up to this many world units off both sensing lines, a different share
     // for each monster on the field, so a wave stops at staggered distances
     // instead of piling onto one point (0: every monster senses as drawn).
@@ -87,6 +88,10 @@ public:
     float reachTrim() const;
 
 protected:
+    // The fields every kind lists first, from ske to posTakeDame (with
+    // anim_RetroGrade when the kind backs off), and the sensing fields.
+    void headFields(Fields& f, bool backsOff);
+    void sightFields(Fields& f);
     // Registers resHP on OnHealing (kinds that are healed by the others).
     void Listener();
     void ShootRaycast();
@@ -96,6 +101,10 @@ protected:
     Routine ChangeColor();
     // Scale -1 when the hero is at or right of the monster, else +1.
     void faceTarget();
+    // Enables or disables the trigger volume carried by boxDamage.
+    void setBoxOpen(bool open);
+    // The stored length of one of its animations.
+    float animationLength(std::string_view anim) const;
     // Backs off without turning: x moves by `speed` away from where it faces
     // over 1 s while `anim` loops.
     Routine backOff(std::string_view anim);
@@ -103,17 +112,23 @@ protected:
     // with the hit's skill; otherwise skill 3 (and skill 1 too when
     // `skill1Moves`) knocks back as skill 3 does.
     void rollStagger(int skill, bool skill1Moves);
+    // The archers' and fliers' rule: `hit` counts the hits survived and every
+    // fourth knocks back with the hit's skill; otherwise only skill 3 does.
+    void countHitsToKnockBack(int skill);
     void playSound(int clip) const;
     Vec2 damagePoint() const;
 
     // What differs between the kinds.
+    virtual void sense() { ShootRaycast(); } // every physics step, before deciding
+    virtual void walk() { move(); }          // while nothing is sensed and no attack runs
     virtual bool copiesBaseHealthAtCreation() const { return false; } // HPGoc = HP when made
     virtual bool healedByOthers() const { return false; }
     virtual void firstFrameDone() {} // the last of the first-frame steps
     virtual Routine attack() = 0;    // started when the hero comes into reach
     virtual void onAnimationEvent(std::string_view event) = 0;
-    virtual void knockBackOnHit(int skill) = 0; // a hit it survives
-    virtual void attackCutShort() {}            // a knock-back stopped a started attack
+    virtual void knockBackOnHit(int skill) = 0;               // a hit it survives
+    virtual void attackCutShort() {}                          // a knock-back stopped a started attack
+    virtual bool knockBackEndsSlides() const { return true; } // a knock-back ends tweens moving its x
 
 private:
     void die();

@@ -1,6 +1,5 @@
 #include "menus/SceneSwitch.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/World.h"
 #include "services/SoundAndMusic.h"
@@ -27,12 +26,6 @@ void MusicOnStart::fields(Fields& f) {
 
 void MusicOnStart::start() {
     if (SoundAndMusic::ins) SoundAndMusic::ins->SelectBG(index);
-}
-
-void registerMenuComponents() {
-    auto& r = ComponentRegistry::instance();
-    r.add<SceneSwitch>();
-    r.add<MusicOnStart>();
 }
 
 } // namespace gb

@@ -1,6 +1,6 @@
 #pragma once
-// Small menu helpers for the interim title screen: a scene switch that
-// buttons reach by message, and the music a screen starts with.
+// Small menu helpers: a scene switch that buttons reach by message (the way
+// to the gallery), and the music a screen starts with.
 
 #include "platform/core/Component.h"
 
@@ -22,7 +22,5 @@ public:
     void fields(Fields& f) override;
     void start() override;
 };
-
-void registerMenuComponents();
 
 } // namespace gb

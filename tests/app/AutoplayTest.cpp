@@ -24,3 +24,24 @@ TEST(Autoplay, WinsLevelZeroOnAFreshProfile) {
         }
     }
 }
+
+// From the first screen on a fresh profile: it closes the start-up advert,
+// picks a hero, spends its gold on what it can afford (only skill levels at
+// hero level 1) and starts the highest open level.
+TEST(Autoplay, PlaysFromCharacterSelectThroughHomeIntoTheHighestOpenLevel) {
+    for (int seed : {4, 5}) {
+        SCOPED_TRACE(seed);
+        TempDir dir;
+        auto r = runGame("--headless --scene 0 --autoplay --seed " + std::to_string(seed) +
+                         " --frames 1500 --data-dir " + dir.str("data") + " --dump-prefs " +
+                         dir.str("p.json") + " --dump-scene " + dir.str("s.json"));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const auto prefs = readJson(dir.path / "p.json");
+        const std::string h = std::to_string(prefs.at("selecthero").get<int>());
+        EXPECT_EQ(prefs.at("level"), 0);
+        EXPECT_GT(prefs.at("levelchar" + h + "skill1"), 1); // skill button 1 raised with the first gold
+        EXPECT_LT(prefs.at("coin"), 500);
+        EXPECT_EQ(readJson(dir.path / "s.json").at("scene"), 2);
+        EXPECT_NE(r.output.find("Bat dau wave 0"), std::string::npos) << r.output;
+    }
+}

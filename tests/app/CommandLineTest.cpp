@@ -17,10 +17,11 @@ TEST(CommandLine, FirstRunWritesExactlyTheProfileAndASecondRunChangesNothing) {
     EXPECT_EQ(prefs.at("str0"), 80);
     EXPECT_EQ(prefs.at("hp1"), 1300);
     EXPECT_EQ(prefs.at("sldiamond111"), 0);
-    EXPECT_FALSE(prefs.contains("selecthero"));
+    // Character select chooses hero 1 on its first frame; no level is chosen yet.
+    EXPECT_EQ(prefs.at("selecthero"), 1);
     EXPECT_FALSE(prefs.contains("level"));
-    // 41 fixed keys + 12 diamond kinds x 2 heroes.
-    EXPECT_EQ(prefs.size(), 41u + 24u);
+    // 41 fixed keys + 12 diamond kinds x 2 heroes + the hero.
+    EXPECT_EQ(prefs.size(), 41u + 24u + 1u);
 
     r = runGame("--headless --frames 5 --data-dir " + dir.str("data") + " --pref coin=120 --dump-prefs " +
                 dir.str("p2.json"));
@@ -81,11 +82,11 @@ TEST(CommandLine, AnUnusableDataFolderIsOneClearLineAndExitOne) {
     EXPECT_NE(r.output.find("gatebreak: "), std::string::npos) << r.output;
 }
 
-TEST(CommandLine, TheTitleScreensPlayButtonStartsABattle) {
+TEST(CommandLine, CharacterSelectsPlayButtonGoesHome) {
     TempDir dir;
     std::ofstream(dir.path / "s.txt")
         << "at 0.5 click btnPlay\nat 2 dump-scene " << dir.str("scene.json") << "\nat 2.1 quit\n";
-    auto r = runGame("--headless --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
+    auto r = runGame("--headless --no-ads --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(readJson(dir.path / "scene.json").at("scene"), 2);
+    EXPECT_EQ(readJson(dir.path / "scene.json").at("scene"), 1);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace gbtest {
 
@@ -52,6 +53,20 @@ inline std::string readText(const std::filesystem::path& p) {
 
 inline nlohmann::json readJson(const std::filesystem::path& p) {
     return nlohmann::json::parse(readText(p));
+}
+
+// The first object of a scene dump with that name, breadth first as the game finds it.
+inline const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& name) {
+    std::vector<const nlohmann::json*> queue;
+    for (const auto& o : dump.at("objects"))
+        queue.push_back(&o);
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (queue[i]->at("name") == name) return queue[i];
+        if (auto children = queue[i]->find("children"); children != queue[i]->end())
+            for (const auto& c : *children)
+                queue.push_back(&c);
+    }
+    return nullptr;
 }
 
 struct TempDir {

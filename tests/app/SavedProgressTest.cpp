@@ -12,20 +12,6 @@ using namespace gbtest;
 
 namespace {
 
-// The first object with this name in a scene dump, breadth first; null when there is none.
-const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& name) {
-    std::vector<const nlohmann::json*> queue;
-    for (const auto& o : dump.at("objects"))
-        queue.push_back(&o);
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        if (queue[i]->at("name") == name) return queue[i];
-        if (auto children = queue[i]->find("children"); children != queue[i]->end())
-            for (const auto& c : *children)
-                queue.push_back(&c);
-    }
-    return nullptr;
-}
-
 std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -91,10 +77,10 @@ TEST(SavedProgress, TheDamagedSaveNoticeOutlivesTheFirstSceneForAFewSeconds) {
     writeDamagedSave(dir);
     std::ofstream(dir.path / "s.txt") << "at 0.5 click btnPlay\nat 2 dump-scene " << dir.str("early.json")
                                       << "\nat 10 dump-scene " << dir.str("late.json") << "\nat 10.1 quit\n";
-    auto r = runGame("--headless --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
+    auto r = runGame("--headless --no-ads --data-dir " + dir.str("data") + " --script " + dir.str("s.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto early = readJson(dir.path / "early.json");
-    EXPECT_EQ(early.at("scene"), 2);
+    EXPECT_EQ(early.at("scene"), 1);
     EXPECT_TRUE(findObject(early, "SaveNotice"));
     EXPECT_FALSE(findObject(readJson(dir.path / "late.json"), "SaveNotice"));
 }

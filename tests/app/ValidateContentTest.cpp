@@ -46,3 +46,15 @@ TEST(ValidateContent, EachBrokenPieceIsNamedWithFileAndPath) {
     EXPECT_NE(out.find("content/diamonds.json: /slDiamond/3/icon: no sprite named"), std::string::npos)
         << out;
 }
+
+// A warning fails the check as an error does: a level whose boss template is
+// missing would never end.
+TEST(ValidateContent, AWarningFailsTheCheckToo) {
+    BrokenCopy copy;
+    fs::remove(copy.root / "templates/BossButcher.json");
+    auto r = runGame("--validate-content --assets '" + copy.root.string() + "'", false);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("content/levels.json: /data/20/Boss: warning: no template named \"BossButcher\""),
+              std::string::npos)
+        << r.output;
+}

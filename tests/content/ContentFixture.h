@@ -21,10 +21,10 @@ class SharedNames final : public AssetLookup {
 public:
     explicit SharedNames(bool missingAssetsAreErrors = false) : AssetLookup(missingAssetsAreErrors) {
         for (const char* t :
-             {"HeroSpartan", "HeroWarrior", "EnemyWalk1", "EnemyWalk2", "EnemyMutan1", "EnemyMutan2",
-              "EnemyBowArcher", "EnemyBowGunner", "EnemyBowFire", "EnemyFlySummon", "EnemyFlyDive",
-              "EnemyFlyBuff", "EnemyFlySummon2", "BossStoneGolem", "BossBlazingAbyss", "BossBloodSeeker",
-              "BossButcher", "BossDoomFather", "BossHellVanguard"})
+             {"HeroSpartan",      "HeroWarrior",     "EnemyWalk1",     "EnemyWalk2",      "EnemyMutan1",
+              "EnemyMutan2",      "EnemyBowArcher",  "EnemyBowGunner", "EnemyBowTwoGun",  "EnemyBowFire",
+              "EnemyFlySummon",   "EnemyFlyDive",    "EnemyFlyBuff",   "EnemyFlySummon2", "BossStoneGolem",
+              "BossBlazingAbyss", "BossBloodSeeker", "BossButcher",    "BossDoomFather",  "BossHellVanguard"})
             templates_.insert(t);
         for (int n = 1; n <= 5; ++n) {
             templates_.insert("MapSpartan" + std::to_string(n));

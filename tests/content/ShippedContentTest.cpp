@@ -48,6 +48,13 @@ TEST_F(ShippedContent, LevelsFollowTheCampaignPlan) {
     ASSERT_EQ(levels.size(), 35u); // five pages of seven
     EXPECT_FALSE(levels[0].checkBoss);
 
+    // Every monster kind, and where each first fights: alone, in wave 0.
+    const std::set<std::string> allKinds = {"EnemyWalk1",     "EnemyWalk2",     "EnemyMutan1",
+                                            "EnemyMutan2",    "EnemyBowArcher", "EnemyBowGunner",
+                                            "EnemyBowTwoGun", "EnemyBowFire",   "EnemyFlySummon",
+                                            "EnemyFlyDive",   "EnemyFlyBuff",   "EnemyFlySummon2"};
+    std::set<std::string> met;
+    std::vector<int> newKindsByPage(5, 0);
     std::set<std::string> bosses;
     std::vector<std::set<int>> dropsByPage(5);
     std::vector<int> monstersByPage(5, 0);
@@ -71,8 +78,14 @@ TEST_F(ShippedContent, LevelsFollowTheCampaignPlan) {
         int kills = 0;
         for (std::size_t w = 0; w < level.waves.size(); ++w) {
             const Wave& wave = level.waves[w];
-            for (const auto& m : wave.monster)
-                EXPECT_TRUE(m == "EnemyWalk1" || m == "EnemyWalk2") << m;
+            for (const auto& m : wave.monster) {
+                EXPECT_TRUE(allKinds.count(m)) << m;
+                if (met.insert(m).second) {
+                    ++newKindsByPage[page];
+                    EXPECT_EQ(w, 0u) << m << " first comes in wave 0";
+                    EXPECT_EQ(wave.monster.size(), 1u) << m << " first comes alone";
+                }
+            }
             EXPECT_LE(wave.MonsterMaxaTime, wave.totalAmountMonster);
             kills += wave.totalAmountMonster;
             if (l > 0) { // difficulty never falls from one level to the next
@@ -84,6 +97,10 @@ TEST_F(ShippedContent, LevelsFollowTheCampaignPlan) {
         monstersByPage[page] += kills;
         EXPECT_GE(level.totalTarget, kills);
     }
+    EXPECT_EQ(met, allKinds);
+    for (int p = 0; p < 5; ++p)
+        EXPECT_GT(newKindsByPage[p], 0) << "page " << p << " brings no new kind";
+    EXPECT_GE(levels[34].waves[2].monster.size(), 6u) << "the last waves mix many kinds";
     EXPECT_EQ(bosses, (std::set<std::string>{"BossStoneGolem", "BossBlazingAbyss", "BossBloodSeeker",
                                              "BossButcher", "BossDoomFather", "BossHellVanguard"}));
     for (int p = 1; p < 5; ++p) {

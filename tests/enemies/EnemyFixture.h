@@ -106,12 +106,12 @@ protected:
         return o->addComponent<HeroStandIn>();
     }
 
-    // A monster from its template, on the ground, after its first frame.
+    // A monster (or boss) of kind T from its template, after its first frame.
     // In the battle controller's battle unless the test made its own context.
-    EnemyWalk* monster(const char* templateName, Vec3 at) {
+    template <class T = EnemyWalk> T* monster(const char* templateName, Vec3 at) {
         if (!BattleContext::current()) battle();
         GameObject* o = spawn(templateName, at);
-        EnemyWalk* m = o ? o->getComponent<EnemyWalk>() : nullptr;
+        T* m = o ? o->getComponent<T>() : nullptr;
         EXPECT_NE(m, nullptr);
         frames(1);
         return m;
@@ -143,10 +143,10 @@ protected:
     std::size_t countNamed(const char* name) const {
         std::size_t n = 0;
         for (const auto& r : world.roots())
-            if (r->name() == name && !r->pendingDestroy()) ++n;
+            if (r->name() == name && r->activeSelf() && !r->pendingDestroy()) ++n; // put away: not there
         return n;
     }
-    static std::string anim(const Monster& m) {
+    template <class M> static std::string anim(const M& m) {
         const TrackEntry* e = m.ske->current(0);
         return e ? std::string(e->name()) : std::string();
     }

@@ -4,7 +4,7 @@
 
 #include "menus/gallery/Gallery.h"
 
-#include "menus/SceneSwitch.h"
+#include "menus/MenuComponents.h"
 #include "menus/gallery/ArtCatalog.h"
 #include "menus/gallery/GalleryComponents.h"
 #include "menus/gallery/GalleryNames.h"

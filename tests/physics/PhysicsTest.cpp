@@ -187,6 +187,22 @@ TEST_F(PhysicsFixture, MovingAnObjectMovesItsBodyAndGravityMovesTheObject) {
     EXPECT_NEAR(rb->velocity().y - before, 4.5f - 10 * 0.02f, 1e-3);
 }
 
+TEST_F(PhysicsFixture, AnImpulseGivenAsTheBodyIsMadeDividesByItsOwnMass) {
+    // A shot is pushed in the frame it is spawned (or shown again from a
+    // pool), before any step has run.
+    GameObject* o = world.createObject("shot");
+    o->setLayer(enemy);
+    o->setActive(false);
+    auto* rb = o->addComponent<Rigidbody2D>();
+    rb->mass = 4;
+    o->addComponent<CircleCollider2D>()->isTrigger = true;
+    o->setActive(true);
+    rb->addImpulse({20, 0});
+    EXPECT_NEAR(rb->velocity().x, 5, 1e-4);
+    frames(3);
+    EXPECT_NEAR(rb->velocity().x, 5, 1e-4) << "the fixture's own density changes nothing";
+}
+
 TEST_F(PhysicsFixture, CollisionMatrixKeepsIgnoredLayersApart) {
     physics->setIgnore(enemy, enemy);
     GameObject* a = body("a", {0, 0}, enemy);

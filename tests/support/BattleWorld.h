@@ -13,6 +13,7 @@
 #include "data/profile/FirstRunProfile.h"
 #include "platform/core/Assets.h"
 #include "platform/core/JsonReader.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -67,6 +68,7 @@ public:
             ADD_FAILURE() << p.format();
         GameObject* ground = world.createObject("Ground");
         ground->setLayer(world.layers().index("Ground"));
+        ground->setTag("ground"); // as the maps' ground is: shots end on it
         ground->setPosition({0, -0.5f, 0});
         ground->addComponent<BoxCollider2D>()->size = {groundWidth, 1};
     }
@@ -123,6 +125,7 @@ public:
     World world;
     PhysicsSystem* physics = world.addSystem(std::make_unique<PhysicsSystem>(world));
     TweenSystem* tweens = world.addSystem(std::make_unique<TweenSystem>());
+    ObjectPools* pools = world.addSystem(std::make_unique<ObjectPools>(world));
     RenderSystem* render = world.addSystem(std::make_unique<RenderSystem>(world));
     GameManager* gm = nullptr;
 

@@ -287,8 +287,8 @@ try {
   passed++;
 
   if (process.env.GB_WEB_BENCH === "1") {
-    // The stress battle of --bench on a 1280 x 720 canvas, as the desktop build measures it, in
-    // a page of its own; it prints its figures to the console.
+    // The stress battles of --bench (the walkers, then the mixed battle) on a 1280 x 720 canvas,
+    // as the desktop build measures them, in a page of their own; six figure lines each.
     const lines = [];
     const benchContext = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
     const benchPage = await benchContext.newPage();
@@ -298,7 +298,7 @@ try {
       window.gatebreakArguments = ["--bench"];
     });
     await benchPage.goto(url, { waitUntil: "load" });
-    await waitFor("the stress battle to finish", 360000, () => lines.length >= 5);
+    await waitFor("the stress battles to finish", 360000, () => lines.length >= 12);
     for (const l of lines) say(l);
     noProblems("in the stress battle");
     passed++;

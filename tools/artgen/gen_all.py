@@ -6,8 +6,8 @@ for d in ('maps', 'ui', 'icons', 'effects', 'loot'):
     p = os.path.join(ROOT, d)
     if os.path.isdir(p):
         shutil.rmtree(p)
-import maps_bg, maps_scenery, ui, icons, effects, screens
-maps_bg.build(); maps_scenery.build(); ui.build(); icons.build(); effects.build(); screens.build()
+import maps_bg, maps_scenery, ui, icons, effects, screens, menus_art
+maps_bg.build(); maps_scenery.build(); ui.build(); icons.build(); effects.build(); screens.build(); menus_art.build()
 
 INTRO = {
     'maps': 'World art at 100 px per world unit: battle backgrounds (`bg/`), per-style scenery (`forest` = map style 1, '

@@ -76,7 +76,8 @@ def build(n, hero):
                size=(GROUND_R - GROUND_L, 2.5), tiled=True, tile=(5, 2.5)),
         sprite("Fill", m + "ground_fill", (GROUND_L, -2.0), "Default", -1, pivot=(0, 1), color=tint,
                size=(GROUND_R - GROUND_L, 6), tiled=True, tile=(2.5, 2.5)),
-        {"name": "Collider", "layer": "Ground", "pos": [num((GROUND_L + GROUND_R) / 2), -4, 0],
+        # Tagged "ground": enemy shots and arrows end on it.
+        {"name": "Collider", "tag": "ground", "layer": "Ground", "pos": [num((GROUND_L + GROUND_R) / 2), -4, 0],
          "components": [{"type": "BoxCollider2D", "size": [num(GROUND_R - GROUND_L), 8]}]},
     ]}
 
@@ -93,7 +94,7 @@ def build(n, hero):
         x = x if warm else {13.0: 23.2, 33.0: 42.8}.get(x, x)
         platforms["children"].append({"name": f"Platform{i}", "layer": "Ground", "pos": [num(x), PLATFORM_TOP, 0], "children": [
             sprite("Island", m + spr, (0, 0.3), "Default", 5, pivot=(0.5, 1), color=tint),
-            {"name": "Collider", "layer": "Ground", "pos": [0, -0.22, 0],
+            {"name": "Collider", "tag": "ground", "layer": "Ground", "pos": [0, -0.22, 0],
              "components": [{"type": "BoxCollider2D", "size": [w, 0.44]}]},
         ]})
 

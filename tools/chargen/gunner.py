@@ -195,6 +195,20 @@ def anims(c):
     ], loop=False, events=[(0.5, "atk")], curve="easeOut",
         slot_keys=[(0.0, "flash", None), (0.5, "flash", "flash"), (0.6, "flash", None)])
     c.release_point = rig.world_point(c, support(c, P(**dict(aim, head=-9)), 46), "hand_f", MUZZLE + 6, 4)
+    # the twin-barrelled gunner fires both barrels, one after the other: "atk1" the upper, "atk2" the lower
+    A["atk double"] = Anim(1.7, [
+        (0.0, s0),
+        (0.3, aimed),
+        (0.5, support(c, P(**dict(aim, head=-9)), 46)),
+        (0.58, kick),
+        (0.85, aimed),
+        (1.05, support(c, P(**dict(aim, head=-9)), 46)),
+        (1.13, kick),
+        (1.4, support(c, P(**dict(aim, aim=6, head=-2)), 46)),
+        (1.7, s0),
+    ], loop=False, events=[(0.5, "atk1"), (1.05, "atk2")], curve="easeOut",
+        slot_keys=[(0.0, "flash", None), (0.5, "flash", "flash"), (0.6, "flash", None),
+                   (1.05, "flash", "flash"), (1.15, "flash", None)])
 
     A["hit"] = Anim(0.35, [
         (0.0, support(c, stand(hip=(0, -6, -4), torso=10, chest=8, neck=6, head=18, aim=50,

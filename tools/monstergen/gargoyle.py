@@ -158,6 +158,7 @@ if __name__ == '__main__':
     r = rig(P)
     r.bones[0]['scale'] = 0.82
     print('lift', plant_feet(r, None))
+    hover(r)
     anims(r)
     path = r.save()
     sheet(path, '/tmp/garg_sheet.png', per_anim=5, scale=1.0, cell=(300, 260))

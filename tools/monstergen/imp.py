@@ -169,6 +169,7 @@ if __name__ == '__main__':
     r = rig(P)
     r.bones[0]['scale'] = 0.8
     print('lift', plant_feet(r, None))
+    hover(r)
     anims(r)
     path = r.save()
     sheet(path, '/tmp/imp_sheet.png', per_anim=5, scale=1.0, cell=(300, 260))

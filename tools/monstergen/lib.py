@@ -519,6 +519,15 @@ def visible_bounds(r, slots=None, anim=None, t=0.0):
     ox, oy = cw / 2, ch * (1 - g)
     return ((x - ox) / PPU, (oy - (y + h)) / PPU, (x + w - ox) / PPU, (oy - y) / PPU)
 
+# Fliers hang this far above their root, which the game keeps near the ground
+# (they spawn at the portals' feet and bob down from there), so their bodies
+# fly at the height of the hero's chest.
+FLIER_HOVER = 0.55
+
+def hover(r, lift=FLIER_HOVER):
+    """Raise the whole body above the root (the root's own place stays)."""
+    r.bones[0]['wy'] += lift
+
 def plant_feet(r, feet=('foot_f', 'foot_b')):
     """Lift the body so the soles of the feet (opaque pixels) touch y = 0."""
     _, y0, _, _ = visible_bounds(r, feet)

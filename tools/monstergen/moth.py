@@ -171,6 +171,7 @@ if __name__ == '__main__':
     r = rig(P)
     r.bones[0]['scale'] = 0.75
     print('lift', plant_feet(r, [x['name'] for x in r.slots if x['name'] not in ('aura', 'heal')]))
+    hover(r)
     anims(r)
     path = r.save()
     sheet(path, '/tmp/moth_sheet.png', per_anim=5, scale=1.0, cell=(300, 280))

@@ -144,6 +144,7 @@ if __name__ == '__main__':
     r = rig(P)
     r.bones[0]['scale'] = 0.72
     print('lift', plant_feet(r, None))
+    hover(r)
     anims(r)
     path = r.save()
     sheet(path, '/tmp/raptor_sheet.png', per_anim=5, scale=1.0, cell=(320, 280))

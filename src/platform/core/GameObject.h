@@ -33,6 +33,11 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
+    // The template this object was built from, if it is a template's root
+    // (a list can make more cells like a pattern cell; a flier copies its
+    // dive marker).
+    const std::string& templateName() const { return template_; }
+    void setTemplateName(std::string t) { template_ = std::move(t); }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
 
@@ -131,6 +136,7 @@ private:
     HandleId handle_{};
     std::string name_;
     std::string tag_ = "Untagged";
+    std::string template_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool keepAlive_ = false;

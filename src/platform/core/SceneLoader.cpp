@@ -220,6 +220,7 @@ GameObject* SceneLoader::buildTemplate(const std::string& name, GameObject* pare
     if (!root) return nullptr;
     if (parent) ctx.roots.push_back(root);
     if (root->name() == "GameObject") root->setName(name);
+    root->setTemplateName(name);
     ctx.resolve(world_);
     return root;
 }

@@ -281,6 +281,16 @@ void PhysicsSystem::addBody(Rigidbody2D& rb) {
     def.fixedRotation = rb.freezeRotation;
     def.bullet = rb.bullet;
     rb.body_ = impl_->b2.CreateBody(&def);
+    if (def.type == b2_dynamicBody) {
+        // Its own mass from the start, so an impulse given before the first
+        // step (a shot pushed as it is spawned) changes the velocity by
+        // impulse / mass, as later ones do.
+        b2MassData md;
+        rb.body_->GetMassData(&md);
+        md.mass = std::max(rb.mass, 0.0001f);
+        md.center = b2Vec2(0, 0);
+        rb.body_->SetMassData(&md);
+    }
     rb.lastPos_ = {p.x, p.y};
     rb.lastAngle_ = def.angle;
     impl_->bodies.push_back(&rb);

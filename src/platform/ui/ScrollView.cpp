@@ -120,6 +120,37 @@ void ScrollView::setContentPosition(Vec2 p) {
     if (p != now) w->setAnchoredPosition(p);
 }
 
+void ScrollView::reveal(const GameObject& child) {
+    RectWidget* w = contentWidget();
+    const RectWidget* cw = child.getComponent<RectWidget>();
+    if (!w || !cw) return;
+    const Rect r = cw->localRect();
+    const Affine2 toView = viewObject().worldMatrix().inverse() * child.worldMatrix();
+    constexpr float k = CanvasSpace::kPixelsPerUnit;
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
+        const Vec2 p = toView.apply(c / k) * k;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const Bounds v = viewBounds();
+    Vec2 shift{};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float cLo = axis == 0 ? lo.x : lo.y, cHi = axis == 0 ? hi.x : hi.y;
+        const float vLo = axis == 0 ? v.min.x : v.min.y, vHi = axis == 0 ? v.max.x : v.max.y;
+        float& d = axis == 0 ? shift.x : shift.y;
+        if (cHi - cLo >= vHi - vLo)
+            d = (vLo + vHi) / 2 - (cLo + cHi) / 2;
+        else if (cLo < vLo)
+            d = vLo - cLo;
+        else if (cHi > vHi)
+            d = vHi - cHi;
+    }
+    velocity_ = {};
+    setContentPosition(w->anchoredPosition() + shift);
+}
+
 void ScrollView::onBeginDrag(const PointerEvent& e) {
     RectWidget* w = contentWidget();
     if (!w || dragging_) return;

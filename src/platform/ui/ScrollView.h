@@ -14,7 +14,16 @@ namespace gb {
 
 class RectWidget;
 
-class ScrollView : public Component, public PointerHandler {
+// Brings a child of a scrolling content into view (the keys' focus moving
+// onto a cell scrolled out of sight). A pager on the scroll view's object
+// glides to the child's page instead.
+class ScrollReveal {
+public:
+    virtual ~ScrollReveal() = default;
+    virtual void reveal(const GameObject& child) = 0;
+};
+
+class ScrollView : public Component, public PointerHandler, public ScrollReveal {
     GB_COMPONENT(ScrollView)
 public:
     enum class Movement : std::uint8_t { Unrestricted, Elastic, Clamped };
@@ -36,6 +45,8 @@ public:
     void stopMovement() { velocity_ = {}; }
     bool dragging() const { return dragging_; }
     RectWidget* contentWidget() const;
+    // Moves the content at once so the child's rectangle lies inside the view.
+    void reveal(const GameObject& child) override;
 
     unsigned pointerEvents() const override { return kBeginDrag | kDrag | kEndDrag; }
     void onBeginDrag(const PointerEvent& e) override;

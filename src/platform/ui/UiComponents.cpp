@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectWidget.h"
 #include "platform/ui/ScrollView.h"
@@ -25,6 +26,7 @@ void registerUiComponents() {
     r.add<SkeletonGraphic>();
     r.add<CanvasGroup>();
     r.add<RectMask>();
+    r.add<FocusScope>();
 }
 
 } // namespace gb

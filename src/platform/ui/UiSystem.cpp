@@ -185,6 +185,7 @@ void UiSystem::pointerDown(int id, Vec2 pos) {
     s.down = true;
     s.position = s.pressPosition = pos;
     s.eligibleForClick = true;
+    ++pressCount_;
 
     GameObject* hit = raycast(pos);
     const PointerEvent ev = eventFor(s);

@@ -50,6 +50,9 @@ public:
     // Canvas position of a pointer that is down.
     std::optional<Vec2> pointerPosition(int pointerId) const;
     int pointersDown() const;
+    // Pointer presses since the start (a touch or a click puts the keys'
+    // focus frame away).
+    std::uint32_t pressCount() const { return pressCount_; }
 
     // What the player used last: keys, a gamepad, or a finger on the screen
     // (the mouse changes nothing). Before any input it is the keyboard, on a
@@ -95,6 +98,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<GameObject*> scratch_;
     std::vector<Component*> listeners_;
+    std::uint32_t pressCount_ = 0;
 #if defined(__ANDROID__)
     InputKind lastInput_ = InputKind::Touch;
 #else

@@ -1,4 +1,4 @@
-#include "app/Bench.h"
+#include "app/StressBattle.h"
 
 #include "app/AllocationCounter.h"
 #include "app/Autoplay.h"
@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace gb {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -31,9 +32,7 @@ constexpr int kMeasured = 900;
 constexpr int kBareFrames = 300;
 constexpr int kCrowdArrives = 60; // frames into the battle
 
-} // namespace
-
-int runStressBench(BenchHost& host) {
+void stressBattle(BenchHost& host, const StressPlan& plan) {
     World& world = host.world;
     Renderer& r = host.renderer;
     GameManager* gm = GameManager::instance;
@@ -52,14 +51,15 @@ int runStressBench(BenchHost& host) {
 
     PhysicsSystem* physics = PhysicsSystem::of(world);
     Autoplay autoplay(host.key);
-    StressCrowd crowd(world, host.monsters);
+    StressCrowd crowd(world, plan);
     r.setFillAccounting(true);
     const long long total =
         host.frames ? std::min<long long>(*host.frames, kWarmup + kMeasured) : kWarmup + kMeasured;
     const long long warmup = std::min<long long>(kWarmup, total / 4);
 
     BenchReport report;
-    report.monsters = host.monsters;
+    report.name = plan.name;
+    report.monsters = plan.monsters;
     report.frames.reserve(static_cast<std::size_t>(total));
     for (long long frame = 0; frame < total; ++frame) {
         FrameSample s;
@@ -93,6 +93,7 @@ int runStressBench(BenchHost& host) {
         s.flushAllocations = a3 - a2;
         s.hit = numbersThisFrame > 0;
         s.quiet = spawnsThisFrame == 0;
+        s.shotsInFlight = crowd.shotsInFlight();
         report.frames.push_back(s);
     }
     host.loader.setSpawnObserver(nullptr);
@@ -121,6 +122,16 @@ int runStressBench(BenchHost& host) {
     report.barePeakKb = host.barePeakKb.value_or(-1);
     report.allocationsCounted = heapAllocationsCounted();
     printBenchReport(report);
+}
+
+} // namespace
+
+int runStressBench(BenchHost& host) {
+    const auto plans = stressPlans(host.monsters);
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        if (i > 0 && !host.reloadBattle()) return 1;
+        stressBattle(host, plans[i]);
+    }
     return 0;
 }
 
