@@ -49,7 +49,9 @@ std::unique_ptr<Prototype> Prototype::capture(GameObject& root) {
             if (!part.fields.complete()) return nullptr;
             // A trial copy: the same type, every slot taken in order.
             const std::unique_ptr<Component> trial = part.make();
-            if (typeid(*trial) != typeid(*c)) return nullptr;
+            const Component& made = *trial;
+            const Component& built = *c;
+            if (typeid(made) != typeid(built)) return nullptr;
             Fields apply = Fields::applying(part.fields, tree);
             trial->fields(apply);
             if (apply.applyFailed() || apply.slotsApplied() != part.fields.size()) return nullptr;
