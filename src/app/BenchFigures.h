@@ -19,7 +19,7 @@ struct FrameSample {
     int textureChanges = 0;               // geometry calls: each draws from another texture
     int shotsInFlight = 0;
     bool hit = false;   // a hit landed (a damage number was shown)
-    bool quiet = false; // nothing at all was spawned
+    bool quiet = false; // no hit, and no object built (shots and effects from pools are reused)
 };
 
 // The value below which a share q (0..1) of the values lie (nearest rank); 0 for none.

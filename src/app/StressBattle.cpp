@@ -37,17 +37,9 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
     Renderer& r = host.renderer;
     GameManager* gm = GameManager::instance;
 
-    // A frame shows a hit when it spawns a damage number; a quiet frame spawns nothing at all.
-    std::vector<std::string> numberTemplates;
-    if (gm)
-        for (const TemplateRef* t : {&gm->fxHpMain, &gm->fxHpEnemy, &gm->fxHpCritical})
-            if (*t) numberTemplates.push_back(t->name);
-    int spawnsThisFrame = 0, numbersThisFrame = 0;
-    host.loader.setSpawnObserver([&](std::string_view name) {
-        ++spawnsThisFrame;
-        if (std::find(numberTemplates.begin(), numberTemplates.end(), name) != numberTemplates.end())
-            ++numbersThisFrame;
-    });
+    // A frame shows a hit when it shows a damage number; a quiet frame builds no object at all.
+    int spawnsThisFrame = 0;
+    host.loader.setSpawnObserver([&](std::string_view) { ++spawnsThisFrame; });
 
     PhysicsSystem* physics = PhysicsSystem::of(world);
     Autoplay autoplay(host.key);
@@ -63,7 +55,8 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
     report.frames.reserve(static_cast<std::size_t>(total));
     for (long long frame = 0; frame < total; ++frame) {
         FrameSample s;
-        spawnsThisFrame = numbersThisFrame = 0;
+        spawnsThisFrame = 0;
+        const std::uint64_t numbers0 = gm ? gm->numbersShown() : 0;
         if (physics) physics->resetTiming();
         const std::uint64_t a0 = heapAllocations();
         autoplay.step(world);
@@ -91,8 +84,8 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
         s.logicAllocations = a1 - a0;
         s.drawingAllocations = a2 - a1;
         s.flushAllocations = a3 - a2;
-        s.hit = numbersThisFrame > 0;
-        s.quiet = spawnsThisFrame == 0;
+        s.hit = gm && gm->numbersShown() > numbers0;
+        s.quiet = spawnsThisFrame == 0 && !s.hit;
         s.shotsInFlight = crowd.shotsInFlight();
         report.frames.push_back(s);
     }

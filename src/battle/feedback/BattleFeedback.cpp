@@ -21,6 +21,7 @@ void BattleFeedback::showNumber(HitNumber kind, Vec2 at, int count) {
     // Numbers come and go by the dozen in a fight: they are shown again from a pool.
     GameObject* o = pool::take(t, {at, 0}, &owner_.gameObject());
     if (!o) return;
+    ++numbersShown_;
     // Appended, not prepended: GCC 12 at -O3 takes "-" + std::string for an overlapping copy.
     std::string text = "-";
     text += std::to_string(count);
