@@ -14,8 +14,8 @@ std::string crowdLine(const std::string& output) {
 
 } // namespace
 
-// A short stress battle prints every figure, and with no seed given it fights the same battle
-// every time. (Its times are figures to read, never checked here.)
+// Short stress battles (the walkers, then the mixed battle) print every figure, and with no seed given it
+// fights the same battle every time. (Its times are figures to read, never checked here.)
 TEST(Bench, AShortRunPrintsEveryFigureAndRepeatsItsBattle) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
@@ -25,7 +25,8 @@ TEST(Bench, AShortRunPrintsEveryFigureAndRepeatsItsBattle) {
              {"6 monsters kept alive", "simulation, all frames", "simulation, frames with a hit",
               "simulation, quiet frames", "physics step / b2World::Step", "drawing / bare SDL loop",
               "pixels filled a frame", "peak memory", "heap allocations a frame, logic",
-              "heap allocations a frame, drawing", "in SDL and the GL driver"})
+              "heap allocations a frame, drawing", "in SDL and the GL driver", "shots in flight",
+              "6 walkers: ", "mixed battle: "})
             EXPECT_NE(r.output.find(figure), std::string::npos) << figure << "\n" << r.output;
         if (run == 0)
             first = crowdLine(r.output);
