@@ -6,9 +6,11 @@
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 
+#if GB_COUNTS_ALLOCATIONS
 void counted() {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
+#endif
 } // namespace
 
 namespace gb {

@@ -82,6 +82,12 @@ void printBenchReport(const BenchReport& r) {
     else
         std::printf("bench: %s: peak memory                        not known here\n", n);
 
+    std::vector<double> shots;
+    for (const FrameSample& s : f)
+        shots.push_back(s.shotsInFlight);
+    std::printf("bench: %s: shots in flight                    median %.0f  max %.0f\n", n,
+                percentile(shots, 0.5), percentile(shots, 1));
+
     if (!r.allocationsCounted) {
         std::printf("bench: %s: heap allocations                   not counted in this build\n", n);
         return;
@@ -110,15 +116,11 @@ void printBenchReport(const BenchReport& r) {
     allocs(&FrameSample::drawingAllocations, all);
     std::printf("\nbench: %s:   in SDL and the GL driver         ", n);
     allocs(&FrameSample::flushAllocations, all);
-    std::vector<double> changes, shots;
-    for (const FrameSample& s : f) {
+    std::vector<double> changes;
+    for (const FrameSample& s : f)
         changes.push_back(s.textureChanges);
-        shots.push_back(s.shotsInFlight);
-    }
     std::printf("\nbench: %s:   (the driver's grow with the frame's texture changes: median %.0f)\n", n,
                 percentile(changes, 0.5));
-    std::printf("bench: %s: shots in flight                    median %.0f  max %.0f\n", n,
-                percentile(shots, 0.5), percentile(shots, 1));
 }
 
 } // namespace gb

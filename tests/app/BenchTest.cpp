@@ -19,15 +19,23 @@ std::string crowdLine(const std::string& output) {
 TEST(Bench, AShortRunPrintsEveryFigureAndRepeatsItsBattle) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
-        const auto r = runGame("--bench --frames 200 --bench-monsters 6");
+        // The bench draws through the GL driver, whose own allocations outlive SDL_Quit (the
+        // drawing tests run without leak reports for the same reason).
+        const auto r = runGame("--bench --frames 200 --bench-monsters 6", true,
+                               "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         for (const char* figure :
              {"6 monsters kept alive", "simulation, all frames", "simulation, frames with a hit",
               "simulation, quiet frames", "physics step / b2World::Step", "drawing / bare SDL loop",
-              "pixels filled a frame", "peak memory", "heap allocations a frame, logic",
-              "heap allocations a frame, drawing", "in SDL and the GL driver", "shots in flight",
-              "6 walkers: ", "mixed battle: "})
+              "pixels filled a frame", "peak memory", "shots in flight", "6 walkers: ", "mixed battle: "})
             EXPECT_NE(r.output.find(figure), std::string::npos) << figure << "\n" << r.output;
+        // A build with a sanitizer's allocator in the way says it counts none.
+        if (r.output.find("heap allocations                   not counted in this build") ==
+            std::string::npos) {
+            for (const char* figure : {"heap allocations a frame, logic", "heap allocations a frame, drawing",
+                                       "in SDL and the GL driver"})
+                EXPECT_NE(r.output.find(figure), std::string::npos) << figure << "\n" << r.output;
+        }
         if (run == 0)
             first = crowdLine(r.output);
         else
