@@ -56,10 +56,12 @@ TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
     // and effects.
     for (auto [args, frames, shows] : {std::tuple{"", 120, ""}, {"--autoplay --no-ads ", 900, "FxHpMain"}}) {
         TempDir dir;
-        for (const char* name : {"a.json", "b.json"}) {
+        // Each run on a fresh profile: a fight saves what it earns.
+        for (const char* name : {"a", "b"}) {
             auto r =
                 runGame("--headless --seed 7 " + std::string(args) + "--frames " + std::to_string(frames) +
-                        " --scene 2 --data-dir " + dir.str("data") + " --dump-scene " + dir.str(name));
+                        " --scene 2 --data-dir " + dir.str(std::string("data-") + name) + " --dump-scene " +
+                        dir.str(std::string(name) + ".json"));
             ASSERT_EQ(r.exitCode, 0) << r.output;
         }
         const std::string a = readText(dir.path / "a.json");
