@@ -237,9 +237,9 @@ bool Autoplay::playStep(World& world) {
 }
 
 bool Autoplay::endOfBattle(World& world) {
-    // The level-up dialog, then a win's Next; after a loss it gives up the
-    // revival and goes home to spend its gold.
-    for (const char* message : {"ClickCloseDialogLevel", "Next", "CLoseVideoRivival", "BackToHome"})
+    // A paused battle goes on; the level-up dialog, then a win's Next; after
+    // a loss it gives up the revival and goes home to spend its gold.
+    for (const char* message : {"Resume", "ClickCloseDialogLevel", "Next", "CLoseVideoRivival", "BackToHome"})
         if (clickSending(world, message)) {
             waitFor(world, 1);
             return true;

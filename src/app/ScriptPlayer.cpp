@@ -91,6 +91,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
                      : cmd == "dump-scene" ? ScriptCommand::Kind::DumpScene
                                            : ScriptCommand::Kind::DumpPrefs;
             c.text = w[3];
+        } else if (cmd == "focus" && n == 1 && (w[3] == "lost" || w[3] == "gained")) {
+            c.kind = ScriptCommand::Kind::Focus;
+            c.down = w[3] == "gained";
         } else if (cmd == "quit" && n == 0) {
             c.kind = ScriptCommand::Kind::Quit;
         } else {
@@ -178,6 +181,9 @@ bool ScriptPlayer::run(double realTime, ScriptHost& host, ScriptError& error) {
             break;
         case ScriptCommand::Kind::DumpPrefs:
             if (!host.dumpPrefs(c.text)) return fail("cannot write " + c.text);
+            break;
+        case ScriptCommand::Kind::Focus:
+            host.windowFocus(c.down);
             break;
         case ScriptCommand::Kind::Quit:
             host.quit();

@@ -5,12 +5,13 @@
 //   at 1.5 release 1          at 2.0 key d down          at 3.0 click btnPlay
 //   at 2.6 pad dpright down   at 2.9 pad leftx -1.0
 //   at 4.0 screenshot out.png at 4.0 dump-scene s.json   at 4.0 dump-prefs p.json
-//   at 9.0 quit
+//   at 5.0 focus lost         at 6.0 focus gained         at 9.0 quit
 //
 // "at T" is the first frame whose real time since start is at least T (a
 // finite number, 0 or more). Coordinates are canvas pixels (1280 x 720,
 // origin top left). "pad" drives one gamepad by SDL's names for its buttons
-// (down or up) and axes (sticks -1 to 1, triggers 0 to 1).
+// (down or up) and axes (sticks -1 to 1, triggers 0 to 1). "focus" is the
+// window losing or gaining the focus, as the window system reports it.
 
 #include "platform/core/Math.h"
 
@@ -37,15 +38,16 @@ struct ScriptCommand {
         Screenshot,
         DumpScene,
         DumpPrefs,
+        Focus,
         Quit
     };
     double at = 0;
     Kind kind = Kind::Quit;
     int pointer = 0;
     Vec2 point{};
-    std::string text; // key, pad button or axis name, object path or file
-    bool down = false;
-    float value = 0; // pad axis
+    std::string text;  // key, pad button or axis name, object path or file
+    bool down = false; // a key or button pressed; the window's focus gained
+    float value = 0;   // pad axis
     int line = 0;
 };
 
@@ -75,6 +77,7 @@ public:
     virtual bool screenshot(const std::string& file) = 0;
     virtual bool dumpScene(const std::string& file) = 0;
     virtual bool dumpPrefs(const std::string& file) = 0;
+    virtual void windowFocus(bool gained) = 0;
     virtual void quit() = 0;
 };
 

@@ -179,6 +179,9 @@ bool Session::openDevicesAndContent() {
     }
     setAudioDevice(&*audio_);
     input_.emplace();
+    // Headless, no window ever has the focus; a script's pad plays whether or
+    // not one has.
+    input_->setPadsWithoutFocus(opt_.headless || (script_ && usesPad(*script_)));
     loadControllerMappings(dataDir);
     if (script_ && usesPad(*script_)) {
         std::string error;
@@ -334,6 +337,10 @@ void Session::pointer(int id, int phase, Vec2 canvas) {
 
 void Session::key(const std::string& name, bool down) {
     input_->inject(InputEvent::key(down, name));
+}
+
+void Session::windowFocus(bool gained) {
+    input_->inject(InputEvent::of(gained ? InputEventType::FocusGained : InputEventType::FocusLost));
 }
 
 bool Session::padButton(const std::string& name, bool down, std::string& error) {

@@ -68,6 +68,7 @@ public:
     bool screenshot(const std::string& file) override;
     bool dumpScene(const std::string& file) override;
     bool dumpPrefs(const std::string& file) override;
+    void windowFocus(bool gained) override;
     void quit() override;
 
 private:

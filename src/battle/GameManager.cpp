@@ -2,6 +2,7 @@
 
 #include "battle/BattleUi.h"
 #include "battle/BoxDamage.h"
+#include "battle/dialogs/TimeSlowMotion.h"
 #include "data/profile/Profile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
@@ -16,6 +17,29 @@ GameManager* GameManager::instance = nullptr;
 GameManager::GameManager() {
     // Named calls: delayed spawns and interface actions.
     onMessage("sinhQuai", [this] { sinhQuai(); });
+    answerDialogMessages();
+}
+
+void GameManager::answerDialogMessages() {
+    // The dialogs' buttons and sliders name these in their action lists.
+    const std::pair<const char*, void (GameManager::*)()> actions[] = {
+        {"PauseGame", &GameManager::PauseGame},
+        {"Resume", &GameManager::Resume},
+        {"TurnOnSetting", &GameManager::TurnOnSetting},
+        {"TurnOffSetting", &GameManager::TurnOffSetting},
+        {"changeValueMusic", &GameManager::changeValueMusic},
+        {"changeValueSound", &GameManager::changeValueSound},
+        {"BackToHome", &GameManager::BackToHome},
+        {"Replay", &GameManager::Replay},
+        {"Next", &GameManager::Next},
+        {"ButtonWatch", &GameManager::ButtonWatch},
+        {"CLoseVideoRivival", &GameManager::CLoseVideoRivival},
+        {"ClickCloseDialogLevel", &GameManager::ClickCloseDialogLevel},
+    };
+    for (const auto& action : actions)
+        onMessage(action.first, [this, op = action.second] { (this->*op)(); });
+    // The app tells every object when the window loses the focus.
+    onMessage("OnApplicationFocusLost", [this] { pause_.focusLost(); });
 }
 
 void GameManager::fields(Fields& f) {
@@ -54,6 +78,7 @@ void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;
     BattleContext::leave(this);
     DataGame::clearLevelUpListener(this);
+    revival_.leave();
 }
 
 void GameManager::start() {
@@ -61,6 +86,7 @@ void GameManager::start() {
     profile::resetBattleTallies(prefs);
     hud_.showPortrait(idNV);
     hud_.showHeroLevel(profile::heroLevel(prefs, idNV));
+    pause_.showVolumes();
     camera::enterTransition();
     OpenWave(manChoi);
     camera::zoom(2.7f, 2.f);
@@ -85,6 +111,7 @@ void registerBattleComponents() {
     r.add<GameManager>();
     r.add<BoxDamage>();
     r.add<BoxDamagePlayer>();
+    r.add<TimeSlowMotion>();
 }
 
 } // namespace gb

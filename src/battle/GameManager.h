@@ -10,7 +10,11 @@
 //   SkillCharge     skill costs, cooldowns and countdowns
 //   BattleFeedback  floating numbers and notices
 //   BattleRewards   experience, the level-up, loot and diamonds
-//   BattleDialogs   the end-of-battle dialogs and the revival offer
+//   HeroRestore     the potions the hero picks up
+//   BattleDialogs   the win, loss and level-up dialogs
+//   PauseMenu       pause and settings
+//   RevivalOffer    the offer to go on when the hero falls
+//   LeaveBattle     home, replay and the next level
 //
 // Fighters reach the battle through BattleContext (battle/context), which
 // the controller implements; they never include this header.
@@ -18,8 +22,12 @@
 #include "battle/BattleIdentity.h"
 #include "battle/context/BattleContext.h"
 #include "battle/dialogs/BattleDialogs.h"
+#include "battle/dialogs/LeaveBattle.h"
+#include "battle/dialogs/PauseMenu.h"
+#include "battle/dialogs/RevivalOffer.h"
 #include "battle/feedback/BattleFeedback.h"
 #include "battle/hud/Hud.h"
+#include "battle/restore/HeroRestore.h"
 #include "battle/rewards/BattleRewards.h"
 #include "battle/skills/ManaPool.h"
 #include "battle/skills/SkillCharge.h"
@@ -87,6 +95,8 @@ public:
     void FillAmountMana(int mana) { mana_.FillAmountMana(mana); }
     void FillHpBoss(float hp, float hpGoc) { hud_.showBossHealth(hp, hpGoc); }
     void HoiSkill(int idskill) { skills_.HoiSkill(idskill); }
+    void HoiMau(int i) { restore_.HoiMau(i); }
+    void HoiMana(int i) { restore_.HoiMana(i); }
 
     // Kills and loot.
     void FillExpEnemy() { rewards_.FillExpEnemy(); }
@@ -94,10 +104,27 @@ public:
     void LevelUp() override { rewards_.LevelUp(); }
     void Drop(Vec2 pos) { rewards_.Drop(pos); }
     void CapNhatDiamond() { rewards_.CapNhatDiamond(); }
+    void tangDiamond(int id) { rewards_.tangDiamond(id); }
+
+    // Pause and settings.
+    void PauseGame() { pause_.PauseGame(); }
+    void Resume() { pause_.Resume(); }
+    void TurnOnSetting() { pause_.TurnOnSetting(); }
+    void TurnOffSetting() { pause_.TurnOffSetting(); }
+    void changeValueMusic() { pause_.changeValueMusic(); }
+    void changeValueSound() { pause_.changeValueSound(); }
 
     // The end of the battle.
     void ShowDialogWin() { dialogs_.ShowDialogWin(); }
-    void ShowVideoRivival() { dialogs_.ShowVideoRivival(); }
+    void ShowDialogLose() { dialogs_.ShowDialogLose(); }
+    void ClickCloseDialogLevel() { dialogs_.ClickCloseDialogLevel(); }
+    void ShowVideoRivival() { revival_.ShowVideoRivival(); }
+    void ButtonWatch() { revival_.ButtonWatch(); }
+    void CLoseVideoRivival() { revival_.CLoseVideoRivival(); }
+    void Revival() { revival_.Revival(); }
+    void BackToHome() { leave_.BackToHome(); }
+    void Replay() { leave_.Replay(); }
+    void Next() { leave_.Next(); }
 
     // The parts, for the battle's own code and tests.
     Hud& hud() { return hud_; }
@@ -109,6 +136,10 @@ public:
     void skillAsked(int skill) override { HoiSkill(skill); }
     void heroDied() override { ShowVideoRivival(); }
     void strongHitShake() override;
+    bool levelIsWon() const override { return phase == BattlePhase::Won; }
+    void heroHealed(int amount) override { HoiMau(amount); }
+    void manaRestored(int amount) override { HoiMana(amount); }
+    void diamondPicked(int id) override { tangDiamond(id); }
     void monsterDied() override { MonsterDie(); }
     void dropLoot(Vec2 at) override { Drop(at); }
     void grantKillExp() override { FillExpEnemy(); }
@@ -121,6 +152,7 @@ private:
     void setUp();
     void spawnHero(int h);
     void wireActionButtons();
+    void answerDialogMessages();
     void showLevelMap(int h);
     Routine ambientLoop();
 
@@ -128,8 +160,12 @@ private:
     BattleFeedback feedback_{*this, *this};
     ManaPool mana_{*this, *this, hud_};
     SkillCharge skills_{*this, *this, *this, mana_, hud_, feedback_};
-    BattleDialogs dialogs_{*this};
+    HeroRestore restore_{*this, *this, *this, mana_, hud_};
     BattleRewards rewards_{*this, *this, *this, hud_};
+    BattleDialogs dialogs_{*this, *this, *this, *this};
+    PauseMenu pause_{*this};
+    RevivalOffer revival_{*this, *this, *this, hud_, dialogs_};
+    LeaveBattle leave_{*this, *this};
     WaveFlow waves_{*this, *this, *this, hud_, dialogs_};
 };
 

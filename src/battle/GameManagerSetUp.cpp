@@ -30,6 +30,7 @@ void GameManager::setUp() {
     instance = this;
     BattleContext::enter(this);
     DataGame::setLevelUpListener(this);
+    revival_.enter();
     // A hero the tables do not know (broken content, or a store edited by
     // hand) leaves the battle empty rather than reading past the tables.
     if (h < 0 || h >= static_cast<int>(content.dataSkill.SLNhanVat.size()) ||

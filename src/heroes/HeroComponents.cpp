@@ -4,6 +4,7 @@
 #include "heroes/DarkNight.h"
 #include "heroes/EffectMotion.h"
 #include "heroes/Spartan.h"
+#include "heroes/loot/ItemDrop.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace gb {
@@ -14,6 +15,7 @@ void registerHeroComponents() {
     r.add<DarkNight>();
     r.add<EffectMotion>();
     r.add<CamFollow>();
+    r.add<ItemDrop>();
 }
 
 } // namespace gb

@@ -93,7 +93,9 @@ float HeroController::facing() const {
 }
 
 void HeroController::update() {
-    if (_dead) return;
+    // Running is counted per frame, not per second: a stopped game (paused,
+    // or the revival offer open) must not let a held direction walk the hero.
+    if (_dead || gameTime().timeScale <= 0) return;
     Vec3 s = gameObject().localScale();
     SkeletonAnimation* sk = ske.get();
     if (_atk) {

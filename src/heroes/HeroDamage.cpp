@@ -16,6 +16,8 @@ namespace gb {
 void HeroController::TakeDamagePlayer(int health) {
     if (_dead) return;
     BattleContext* battle = BattleContext::current();
+    // The fight goes on behind the win dialog; a late hit must not undo the win.
+    if (battle && battle->levelIsWon()) return;
     // health x 100 / (def + 100): a true half stays a half, so it rounds to even.
     const int taken = roundHalfEven(static_cast<double>(health) * 100.0 / static_cast<double>(def + 100));
     hp -= taken;

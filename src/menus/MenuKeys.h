@@ -1,7 +1,8 @@
 #pragma once
 // The menus' keys and gamepad: the menu actions of the binding table drive
 // the interface's focus (arrows and the d-pad move it, Enter and A press,
-// Esc and B go back). A direction held down repeats after a moment.
+// Esc and B go back). A direction held down repeats after a moment; the
+// stick counts only a firm push (kMenuStickTravel).
 
 #include "heroes/controls/HeldActions.h"
 #include "platform/core/Component.h"
@@ -15,7 +16,7 @@ public:
     float repeatDelay = 0.45f; // real seconds before a held direction repeats
     float repeatEvery = 0.12f;
 
-    MenuKeys() : held_(kMenuActions) {}
+    MenuKeys() : held_(kMenuActions, kMenuStickTravel) {}
     void fields(Fields& f) override;
     void update() override;
     void onDisable() override;

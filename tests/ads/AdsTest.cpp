@@ -16,6 +16,7 @@
 #include "services/ads/DesktopAdService.h"
 #include "services/ads/MobileRewardAd.h"
 #include "services/ads/MyAdvertisement.h"
+#include "support/FakeAds.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -25,36 +26,8 @@
 namespace gb {
 namespace {
 
-class FakeVideo : public RewardedVideo {
-public:
-    std::vector<std::string> loads;
-    int shows = 0;
-    bool loaded = false;
-    void load(std::string_view unit) override { loads.emplace_back(unit); }
-    bool isLoaded() const override { return loaded; }
-    void show() override {
-        ++shows;
-        loaded = false;
-    }
-};
-
-class FakeAds : public AdService {
-public:
-    std::vector<std::string> calls;
-    bool android = false;
-    FakeVideo video;
-    void callHost(std::string_view m) override { calls.emplace_back(m); }
-    std::string callHostString(std::string_view m) override {
-        calls.emplace_back(m);
-        return "player@example.com";
-    }
-    bool callHostBool(std::string_view m) override {
-        calls.emplace_back(m);
-        return true;
-    }
-    bool runsOnAndroid() const override { return android; }
-    RewardedVideo& rewardedVideo() override { return video; }
-};
+using test::FakeAds;
+using test::FakeVideo;
 
 struct Counter : VideoRewardTarget {
     int paid = 0;
@@ -226,12 +199,13 @@ TEST_F(Ads, TheDesktopVideoPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(gift.paid, 0);
     ASSERT_TRUE(h->isReady());
 
-    // Watched through the five seconds, then closed: paid once.
+    // Watched through the five seconds, then closed: paid once, as it closes
+    // (nothing goes on behind a panel still on screen).
     world.setTimeScale(0);
     ASSERT_TRUE(h->show());
     panel = ads.videoPanel();
     frames(5 * 60 + 5);
-    EXPECT_EQ(gift.paid, 1);
+    EXPECT_EQ(gift.paid, 0);
     ASSERT_TRUE(panel);
     panel->findDescendant("btnCloseVideo")->getComponent<Button>()->click();
     frames(2);

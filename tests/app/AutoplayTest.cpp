@@ -5,7 +5,8 @@
 using namespace gbtest;
 
 // The built-in player presses the same keys a player would and wins level 0
-// of a fresh profile: the wave flow runs through, and the next level opens.
+// of a fresh profile: the wave flow runs through, and the next level opens
+// (it may go on to that level with the win dialog's Next and win it too).
 TEST(Autoplay, WinsLevelZeroOnAFreshProfile) {
     for (int seed : {1, 2, 3}) {
         TempDir dir;
@@ -13,7 +14,7 @@ TEST(Autoplay, WinsLevelZeroOnAFreshProfile) {
             runGame("--headless --scene 2 --autoplay --seed " + std::to_string(seed) +
                     " --frames 7200 --data-dir " + dir.str("data") + " --dump-prefs " + dir.str("p.json"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_EQ(readJson(dir.path / "p.json").at("levelopen0"), 1) << "seed " << seed << "\n" << r.output;
+        EXPECT_GE(readJson(dir.path / "p.json").at("levelopen0"), 1) << "seed " << seed << "\n" << r.output;
         std::size_t at = 0;
         for (const char* line : {"Bat dau wave 0", "hoan thanh wave 0", "Bat dau wave 1", "hoan thanh wave 1",
                                  "Bat dau wave 2", "hoan thanh wave 2", "hien dialog win"}) {
@@ -43,5 +44,25 @@ TEST(Autoplay, PlaysFromCharacterSelectThroughHomeIntoTheHighestOpenLevel) {
         EXPECT_LT(prefs.at("coin"), 500);
         EXPECT_EQ(readJson(dir.path / "s.json").at("scene"), 2);
         EXPECT_NE(r.output.find("Bat dau wave 0"), std::string::npos) << r.output;
+    }
+}
+
+// Ten minutes of play from the first screen on a fresh profile: the built-in
+// player wins its way past level 2 and spends the gold of its wins on the
+// stat upgrades, for either hero.
+TEST(Autoplay, TenMinutesFromCharacterSelectOpenLevelThreeAndBuyUpgrades) {
+    for (int seed : {3, 4}) { // seed 3 picks the Spartan, seed 4 the Warrior
+        SCOPED_TRACE(seed);
+        TempDir dir;
+        auto r =
+            runGame("--headless --scene 0 --autoplay --seed " + std::to_string(seed) +
+                    " --frames 36000 --data-dir " + dir.str("data") + " --dump-prefs " + dir.str("p.json"));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const auto prefs = readJson(dir.path / "p.json");
+        const std::string h = std::to_string(prefs.at("selecthero").get<int>());
+        EXPECT_EQ(h, seed == 3 ? "0" : "1");
+        EXPECT_GE(prefs.at("levelopen" + h).get<int>(), 3) << r.output;
+        for (const char* stat : {"lvstr", "lvdef", "lvhp", "lvmp"})
+            EXPECT_GT(prefs.at(stat + h).get<int>(), 1) << stat << ": no upgrade bought";
     }
 }

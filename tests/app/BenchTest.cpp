@@ -21,8 +21,7 @@ TEST(Bench, AShortRunPrintsEveryFigureAndRepeatsItsBattle) {
     for (int run = 0; run < 2; ++run) {
         // The bench draws through the GL driver, whose own allocations outlive SDL_Quit (the
         // drawing tests run without leak reports for the same reason).
-        const auto r = runGame("--bench --frames 200 --bench-monsters 6", true,
-                               "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+        const auto r = runGame("--bench --frames 200 --bench-monsters 6", true, kDrawsPictures);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         for (const char* figure :
              {"6 monsters kept alive", "simulation, all frames", "simulation, frames with a hit",

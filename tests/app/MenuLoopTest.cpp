@@ -6,6 +6,7 @@
 #include "RunGame.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace gbtest;
 using nlohmann::json;
@@ -30,6 +31,18 @@ json inside(const json& object, const std::string& name) {
     return *o;
 }
 
+// Plays a committed script with its OUT replaced by the run's folder.
+RunResult runScript(const TempDir& dir, const std::string& script, const std::string& args) {
+    std::string text = readText(sourceFile("tests/app/scripts/" + script));
+    for (auto at = text.find("OUT"); at != std::string::npos; at = text.find("OUT"))
+        text.replace(at, 3, dir.str());
+    std::ofstream(dir.path / "script.txt") << text;
+    const bool draws = text.find(" screenshot ") != std::string::npos;
+    return runGame("--headless --seed 5 --data-dir " + dir.str("data") + " " + args + " --script " +
+                       dir.str("script.txt"),
+                   true, draws ? kDrawsPictures : "");
+}
+
 // Every name is an object of the dump.
 void expectObjects(const json& dump, std::initializer_list<const char*> names) {
     for (const char* n : names)
@@ -40,12 +53,7 @@ void expectObjects(const json& dump, std::initializer_list<const char*> names) {
 
 TEST(MenuLoop, AScriptPlaysFromCharacterSelectIntoTheBattleOfTheChosenHero) {
     TempDir dir;
-    std::string script = readText(sourceFile("tests/app/scripts/menu_loop.txt"));
-    for (auto at = script.find("OUT"); at != std::string::npos; at = script.find("OUT"))
-        script.replace(at, 3, dir.str());
-    std::ofstream(dir.path / "script.txt") << script;
-    const auto r = runGame("--headless --seed 5 --data-dir " + dir.str("data") +
-                           " --pref levelhero1=3 --script " + dir.str("script.txt"));
+    const auto r = runScript(dir, "menu_loop.txt", "--pref levelhero1=3");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     auto dump = [&](const char* name) { return readJson(dir.path / (std::string(name) + ".json")); };
 
@@ -95,4 +103,44 @@ TEST(MenuLoop, AScriptPlaysFromCharacterSelectIntoTheBattleOfTheChosenHero) {
     EXPECT_NE(findObject(battle, "HeroWarrior"), nullptr);
     EXPECT_EQ(findObject(battle, "HeroSpartan"), nullptr);
     EXPECT_EQ(dump("battle_prefs").at("level"), 0);
+}
+
+// The same way with the gamepad alone: the spartan picked, home, level select,
+// level 1 and its Play, each by the d-pad or the stick and A. A picture taken
+// on the way (a hidden window) does not cost the pad its events.
+TEST(MenuLoop, AScriptOfPadLinesOnlyPlaysIntoTheBattleOfTheChosenHero) {
+    TempDir dir;
+    const std::string script = readText(sourceFile("tests/app/scripts/pad_menus.txt"));
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string at, time, verb;
+        if (!(words >> at >> time >> verb) || at != "at") continue; // a comment or a blank
+        const bool records =
+            verb == "dump-scene" || verb == "dump-prefs" || verb == "screenshot" || verb == "quit";
+        EXPECT_TRUE(verb == "pad" || records) << "not the pad: " << line;
+    }
+    const auto r = runScript(dir, "pad_menus.txt", "");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto dump = [&](const char* name) { return readJson(dir.path / (std::string(name) + ".json")); };
+
+    const json select = dump("select");
+    EXPECT_EQ(select.at("scene"), 0);
+    EXPECT_EQ(named(select, "txtNameHero").at("text"), "Spartan");
+    const json home = dump("home");
+    EXPECT_EQ(home.at("scene"), 1);
+    EXPECT_TRUE(named(home, "bgSpartan").at("active"));
+    EXPECT_TRUE(named(home, "FocusFrame").at("active")) << "the frame shows where the pad is";
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / "home.png"));
+    const json play = dump("play");
+    EXPECT_TRUE(named(play, "dialogPlay").at("active"));
+    EXPECT_EQ(inside(named(play, "dialogPlay"), "txtLevel").at("text"), "Level 1");
+
+    const json battle = dump("battle");
+    EXPECT_EQ(battle.at("scene"), 2);
+    EXPECT_NE(findObject(battle, "HeroSpartan"), nullptr);
+    EXPECT_EQ(findObject(battle, "HeroWarrior"), nullptr);
+    const json prefs = dump("battle_prefs");
+    EXPECT_EQ(prefs.at("selecthero"), 0);
+    EXPECT_EQ(prefs.at("level"), 0);
 }

@@ -23,16 +23,20 @@ struct RunResult {
     std::string output; // stdout and stderr together
 };
 
-// Runs gatebreak with the built assets and the given arguments (shell-quoted by the caller);
-// `environment` ("NAME=value ...") goes before the command.
-inline RunResult runGame(const std::string& args, bool withAssets = true,
-                         const std::string& environment = "") {
+// The environment of a run that draws a picture: the GL driver keeps allocations that
+// LeakSanitizer cannot see through, so leaks are not checked there (as in the drawing tests).
+inline const char* const kDrawsPictures = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
+
+// Runs gatebreak with the built assets and the given arguments (shell-quoted by the caller),
+// in the environment `envPrefix` puts before the command.
+inline RunResult runGame(const std::string& args, bool withAssets = true, const char* envPrefix = "") {
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() /
         ("gb_run_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
     // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string for an overlapping copy.
-    std::string cmd = environment;
-    cmd.append(" '").append(env("GB_BINARY")).append("' ");
+    std::string cmd = envPrefix;
+    cmd.append("'");
+    cmd.append(env("GB_BINARY")).append("' ");
     if (withAssets) cmd.append("--assets '").append(env("GB_ASSETS")).append("' ");
     cmd.append(args).append(" > '").append(out.string()).append("' 2>&1");
     const int status = std::system(cmd.c_str());

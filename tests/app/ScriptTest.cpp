@@ -129,8 +129,9 @@ TEST(Script, AMappingFileInTheDataFolderRemapsThePad) {
         if (mapping) std::ofstream(dir.path / "data" / "gamecontrollerdb.txt") << mapping;
         std::ofstream(dir.path / "s.txt") << "at 0.5 pad x down\nat 0.6 pad x up\n"
                                           << "at 1 dump-scene " << dir.str("scene.json") << "\nat 1 quit\n";
-        auto r = runGame("--headless --scene 2 --seed 1 --data-dir " + dir.str("data") + " --script " +
-                         dir.str("s.txt"));
+        // No start-up advert over the buttons when the battle is the first scene.
+        auto r = runGame("--headless --scene 2 --seed 1 --no-ads --data-dir " + dir.str("data") +
+                         " --script " + dir.str("s.txt"));
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return battleFields(dir.path / "scene.json").at("Mana").get<int>();
     };

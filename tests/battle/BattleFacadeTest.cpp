@@ -75,7 +75,7 @@ TEST_F(BattleFacade, ReportsOfTheFightersReachTheInterface) {
     EXPECT_FALSE(b.countdown->activeSelf());
 
     battle.levelWon();
-    EXPECT_TRUE(gm->dialogWin->activeSelf());
+    EXPECT_TRUE(gm->dialogWinLose->child(0)->activeSelf());
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST(BattleScene, AFreshProfileFillsTheStatusPanelAndLocksTheTreeSkills) {
         EXPECT_TRUE(need(scene, p).at("active")) << p;
     for (const char* p : {"Portal1_0", "Portal1_1", "Portal2_0", "Portal2_1"})
         EXPECT_FALSE(need(scene, p).at("active")) << p;
-    for (const char* hidden : {"BossBar", "imgContinue", "dialogWin"})
+    for (const char* hidden : {"BossBar", "imgContinue", "dialogXemVideo", "dialogUplv", "dialogPause"})
         EXPECT_FALSE(need(scene, hidden).at("active")) << hidden;
 }
 

@@ -16,8 +16,10 @@ class Bosses : public test::EnemyTest {
 protected:
     Bosses() {
         battle()->XacSuatSkill12 = -10; // plain hits: the numbers below are exact up to +0..4
-        gm->dialogWin = ObjectRef(world.createObject("dialogWin"));
-        gm->dialogWin->setActive(false);
+        GameObject* dialog = world.createObject("dialogWinLose");
+        for (const char* part : {"dialog", "title"})
+            world.createObject(part, dialog)->setActive(false);
+        gm->dialogWinLose = ObjectRef(dialog);
     }
     const TrackEntry& entry(Boss& b) { return *b.ske->current(0); }
     // A wall tagged as the map's edge, its face toward the boss at `face`.
@@ -79,7 +81,8 @@ TEST_F(Bosses, InTheBattleItsDeathCountsDownTheWaveAndShowsTheWinDialog) {
     EXPECT_EQ(gm->monsterCurrent, -1) << "never counted in, so the count goes below zero";
     EXPECT_EQ(countNamed("TestLoot"), 7u);
     frames(122);
-    EXPECT_TRUE(gm->dialogWin->activeSelf());
+    EXPECT_TRUE(gm->levelIsWon());
+    EXPECT_TRUE(gm->dialogWinLose->child(0)->activeSelf()) << "the win dialog shows";
 }
 
 TEST_F(Bosses, BeatingTheHighestOpenLevelOpensTheNextOne) {

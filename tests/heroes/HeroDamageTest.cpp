@@ -63,7 +63,9 @@ TEST_F(HeroDamage, DeathIgnoresEverythingUntilRevivalGivesFullHealth) {
     EXPECT_NEAR(heroObject().position().x, x, 1e-3f) << "no running while dead";
     EXPECT_EQ(anim(), "die");
 
-    heroObject().sendMessage("Revival");
+    EXPECT_EQ(world.timeScale(), 0) << "the fall stopped the battle under the revival offer";
+    gm->Player = &heroObject();
+    gm->Revival(); // the battle's revival lets time run and stands its hero up
     EXPECT_FALSE(hero->_dead);
     EXPECT_FALSE(hero->_atk);
     EXPECT_EQ(hero->hp, gm->Health);

@@ -118,25 +118,23 @@ TEST(MonsterLevels, TheBuiltInPlayerBeatsEveryBoss) {
         SCOPED_TRACE(c.boss);
         TempDir dir;
         const std::string L = std::to_string(c.level);
-        const auto r =
-            runGame("--headless --scene 2 --autoplay --seed 1 --frames 12000 --data-dir " + dir.str("data") +
-                    " --pref level=" + L + " --pref levelopen0=" + L + playerWhoReached(c.level) +
-                    " --dump-prefs " + dir.str("p.json") + " --dump-scene " + dir.str("end.json"));
+        const auto r = runGame("--headless --scene 2 --autoplay --seed 1 --frames 12000 --data-dir " +
+                               dir.str("data") + " --pref level=" + L + " --pref levelopen0=" + L +
+                               playerWhoReached(c.level) + " --dump-prefs " + dir.str("p.json"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(strayLines(r.output), std::vector<std::string>{}) << r.output;
-        EXPECT_NE(r.output.find("hoan thanh wave 2"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("hien dialog win"), std::string::npos)
+        // After the win the built-in player presses Next: the boss's battle is
+        // what the log holds up to the next battle's first wave.
+        const auto lastWave = r.output.find("hoan thanh wave 2");
+        ASSERT_NE(lastWave, std::string::npos) << r.output;
+        const std::string bossBattle = r.output.substr(0, r.output.find("Bat dau wave 0", lastWave));
+        EXPECT_EQ(bossBattle.find("hien dialog win"), std::string::npos)
             << "a boss level is won by the boss's death";
-        EXPECT_EQ(readJson(dir.path / "p.json").at("levelopen0"), c.level + 1)
-            << "the boss's death opened the next";
-        const auto scene = readJson(dir.path / "end.json");
-        std::vector<nlohmann::json> dialog, boss;
-        for (const auto& o : scene["objects"]) {
-            collect(o, "dialogWin", dialog);
-            collect(o, c.boss, boss);
+        const auto prefs = readJson(dir.path / "p.json");
+        EXPECT_GE(prefs.at("star" + L + "0").get<int>(), 1) << "the win dialog rated the boss's level";
+        EXPECT_GE(prefs.at("levelopen0").get<int>(), c.level + 1) << "the boss's death opened the next";
+        if (c.level < 34) { // past the last level Next goes home
+            EXPECT_GT(prefs.at("level").get<int>(), c.level) << "and Next went on from the win";
         }
-        ASSERT_EQ(dialog.size(), 1u);
-        EXPECT_TRUE(dialog[0]["active"].get<bool>()) << "the win dialog shows";
-        EXPECT_TRUE(boss.empty()) << "the boss is gone";
     }
 }

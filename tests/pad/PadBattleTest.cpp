@@ -122,8 +122,20 @@ TEST(PadBattle, EachButtonFiresItsActionOncePerPress) {
         ++expected[p.target];
         EXPECT_EQ(clicks, expected);
     }
+    // The pause dialog now covers the buttons: the attack waits until B backs out of it.
+    b.frames(60);
+    clicks.clear();
+    pad.setButton("x", true);
+    b.frames(2);
+    pad.setButton("x", false);
+    b.frames(2);
+    EXPECT_TRUE(clicks.empty()) << "nothing is struck behind the pause dialog";
+    pad.setButton("b", true);
+    b.frames(2);
+    pad.setButton("b", false);
+    b.frames(30);
+    EXPECT_TRUE(clicks.empty()) << "the B that resumes fires no skill";
     // Pressed again and again, the attack clicks every time.
-    b.frames(60); // the pause is a button like the others; its dialog does not stop the keys
     clicks.clear();
     for (int i = 0; i < 3; ++i) {
         pad.setButton("x", true);

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> events; // "monsterDied", "heroHealth 940", ...
     std::vector<Number> shown;
     std::vector<Vec2> loot;
+    bool won = false; // what levelIsWon() answers
 
     const CombatNumbers& numbers() const override { return n; }
     void showNumber(HitNumber kind, Vec2 at, int count) override { shown.push_back({kind, at, count}); }
@@ -35,6 +36,10 @@ public:
     void skillAsked(int skill) override { events.push_back("skill " + std::to_string(skill)); }
     void heroDied() override { events.push_back("heroDied"); }
     void strongHitShake() override { events.push_back("shake"); }
+    bool levelIsWon() const override { return won; }
+    void heroHealed(int amount) override { events.push_back("heroHealed " + std::to_string(amount)); }
+    void manaRestored(int amount) override { events.push_back("manaRestored " + std::to_string(amount)); }
+    void diamondPicked(int id) override { events.push_back("diamondPicked " + std::to_string(id)); }
     void monsterDied() override { events.push_back("monsterDied"); }
     void dropLoot(Vec2 at) override {
         events.push_back("dropLoot");

@@ -182,3 +182,29 @@ write("LoadingScreen", {"name": "LoadingScreen", "components": [{"type": "Canvas
         {"type": "Text", "text": "Loading...", "fontSize": 30, "bold": True, "alignment": "right", "color": [255, 244, 224, 255],
          "effect": "outline", "effectColor": [27, 20, 36, 255], "effectSize": 2, "raycastTarget": False},
         {"type": "TranslateLanguage", "ENG": "Loading...", "VNI": "Đang tải..."}]}]})
+
+# Loot where a monster fell: it decides on its first frame what it is (gold,
+# a potion, a diamond) and only then plays. Its particles pop up, hang a
+# moment, then fly to the hero and vanish as they pay; one particle unless
+# it is gold (three). Gold keeps the template's coin look, potions take the
+# `mau` or `mana` look and diamonds their own icon.
+write("ItemDrop", {"name": "ItemDrop", "components": [
+    {"type": "ParticleSystem", "looping": False, "playOnAwake": False, "duration": 1, "maxParticles": 8, "worldSpace": True,
+     "startLifetime": [4.6, 4.6], "startSpeed": [3.2, 4.6], "startSize": [0.46, 0.46], "startRotation": [-12, 12],
+     "gravity": [0, -9], "drag": 1.6, "shape": 2, "radius": 0.2, "angle": 32, "direction": 90,
+     "bursts": [{"time": 0, "count": 1}], "material": "alpha:loot/gold_coin",
+     "colorOverLife": [{"t": 0, "color": [255, 255, 255, 0]}, {"t": 0.02, "color": [255, 255, 255, 255]},
+                       {"t": 1, "color": [255, 255, 255, 255]}],
+     "sizeOverLife": [{"t": 0, "size": 0.5}, {"t": 0.05, "size": 1.15}, {"t": 0.1, "size": 1}, {"t": 1, "size": 1}],
+     "killOnTrigger": True, "homingDelay": 0.55, "homingAcceleration": 70, "homingMaxSpeed": 14,
+     "sortingLayer": "Effects", "sortingOrder": 30},
+    {"type": "ItemDrop", "mau": "alpha:loot/health_potion", "mana": "alpha:loot/mana_potion", "txtVang": "TxtVang"}]})
+
+# The gold a pickup paid, rising where the loot fell.
+write("TxtVang", {"name": "TxtVang", "components": [
+    {"type": "FloatUp", "duration": 1.5, "rise": 1.3, "drift": 0.1, "laneStep": LANE_STEP, "laneShift": LANE_SHIFT,
+     "popScale": 1.35, "popTime": 0.16, "fadeTime": 0.4}],
+    "children": [{"name": "Text", "components": [
+        {"type": "TextRenderer", "text": "+0", "fontSize": 0.46, "color": [255, 212, 72, 255], "bold": True, "outline": True,
+         "outlineColor": [60, 36, 8, 255], "outlineWidth": 0.045, "sortingLayer": "Effects", "sortingOrder": 22}]}]})
+print('loot written')

@@ -2,7 +2,9 @@ import os
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "menuscenegen"))
 from jsonfmt import fmt
+import kit  # the menus' widget helpers, shared where the battle's dialogs look the same
 
 TEXT = [255, 244, 224, 255]
 INK = [27, 20, 36, 255]
@@ -133,7 +135,8 @@ def key_hint(action, y=4, anchor=(0.5, 0), x=0):
         W("Cap", [img("ui/hud/key_cap", imageType="sliced", border=[16, 16, 16, 16])], [
             W("Label", [txt("", 19)], **STRETCH)], size=(36, 34))], anchor=anchor, size=(1, 1), pos=(x, y))
 
-pause = W("btnPause", [img("ui/buttons/pause", hit=True), button()], [key_hint("Pause", -14)],
+pause = W("btnPause", [img("ui/buttons/pause", hit=True), button(onClick=[{"target": "GameManager", "message": "PauseGame"}])],
+          [key_hint("Pause", -14)],
           anchor=(1, 1), pivot=(1, 1), size=(80, 80), pos=(-14, -12))
 
 boss_bar = W("BossBar", [], [
@@ -185,21 +188,148 @@ buttons = W("ActionButtons", [], [
       anchor=(1, 0), size=(124, 124), pos=(-345, 100)),
 ], **STRETCH)
 
-def star(x, y, s):
-    return W(f"Star{x}", [img("ui/stars/star_full")], size=(s, s), pos=(x, y))
+# ---------------------------------------------------------------- dialogs
+tr, sliced = kit.tr, kit.sliced
 
-dialog_win = W("dialogWin", [img("ui/panels/dim", [255, 255, 255, 255], hit=True)], [
-    W("Panel", [img("ui/panels/dialog_medium"), {"type": "PopIn", "from": 0.55, "duration": 0.4}], [
-        W("Title", [img("ui/dialogs/title_win")], size=(600, 200), pos=(0, 205)),
-        W("TitleText", [txt("VICTORY", 46, color=[255, 244, 224, 255], effect_size=3),
-                        {"type": "TranslateLanguage", "ENG": "VICTORY", "VNI": "CHIẾN THẮNG"}], size=(440, 70), pos=(0, 186)),
-        W("Stars", [], [star(-128, -6, 96), star(0, 14, 116), star(128, -6, 96)], size=(420, 130), pos=(0, 50)),
-        W("Message", [txt("Level complete!", 34), {"type": "TranslateLanguage", "ENG": "Level complete!", "VNI": "Hoàn thành màn chơi!"}],
-          size=(560, 50), pos=(0, -62)),
-        W("Hint", [txt("All waves cleared", 24, color=GOLD), {"type": "TranslateLanguage", "ENG": "All waves cleared",
-                                                                  "VNI": "Đã quét sạch mọi đợt quái"}], size=(560, 40), pos=(0, -116)),
-    ], size=(640, 440), pos=(0, -10)),
-], active=False, **STRETCH)
+def act(message):
+    return kit.act("GameManager", message)
+
+def scope(back, first):
+    """Keys and the pad move among the dialog's buttons; Esc or B is `back`."""
+    return kit.scope(back=[act(back)] if back else None, first=first)
+
+def dim(name, children=None, active=False, keys=None):
+    """A full-screen backdrop that dims the battle and takes every press."""
+    comps = [img("ui/panels/dim", [255, 255, 255, 255], hit=True)]
+    if keys:
+        comps.append(scope(*keys))
+    return W(name, comps, children, active=active, **STRETCH)
+
+def plate(children, size=(640, 440), pos=(0, -10), name="Plate", pop=True, keys=None):
+    comps = [sliced("ui/panels/dialog_medium", 40, hit=True)]
+    if pop:
+        comps.append({"type": "PopIn", "from": 0.55, "duration": 0.4})
+    if keys:
+        comps.append(scope(*keys))
+    return W(name, comps, children, size=size, pos=pos)
+
+def ribbon(eng, vni, y, sprite="ui/dialogs/title_plain", size=(600, 160), text_y=0, text_name="Label", scale=0.9):
+    return W("Title", [img(sprite)], [
+        W(text_name, [txt(eng, 40, effect_size=3), tr(eng, vni)], size=(420, 64), pos=(0, text_y))],
+        size=size, pos=(0, y), scale=scale)
+
+def text_button(name, eng, vni, colour, message, pos, size=(240, 84), icon=None, font=30):
+    kids = []
+    if icon:
+        kids.append(W("Icon", [img(icon)], anchor=(0, 0.5), size=(56, 56), pos=(44, 2)))
+        kids.append(W("Label", [txt(eng, font, effect="shadow"), tr(eng, vni)], anchor=(0, 0), anchor_max=(1, 1),
+                      size=(-70, 0), pos=(30, 2)))
+    else:
+        kids.append(W("Label", [txt(eng, font, effect="shadow"), tr(eng, vni)], anchor=(0, 0), anchor_max=(1, 1),
+                      size=(0, 0), pos=(0, 2)))
+    return W(name, [sliced(f"ui/buttons/btn_{colour}", 28, hit=True), button(onClick=[act(message)])], kids,
+             size=size, pos=pos)
+
+def icon_button(name, icon, message, pos, eng=None, vni=None, size=(92, 92)):
+    kids = [W("Caption", [txt(eng, 20), tr(eng, vni)], anchor=(0.5, 0), pivot=(0.5, 1), size=(150, 28),
+              pos=(0, -4))] if eng else None
+    return W(name, [img(f"ui/buttons/{icon}", hit=True), button(onClick=[act(message)])], kids, size=size, pos=pos)
+
+STAR_SPOTS = [(-128, -6, 96), (0, 14, 116), (128, -6, 96)]
+
+def star_row(name, sprite, active=None):
+    return W(name, [], [W(f"Star{i}", [img(sprite)], size=(s, s), pos=(x, y), active=active)
+                        for i, (x, y, s) in enumerate(STAR_SPOTS)], size=(420, 130), pos=(0, 92))
+
+def tally(name, icon, x):
+    return W(f"{name}Row", [sliced("ui/panels/dark", 16)], [
+        W("Icon", [img(icon)], anchor=(0, 0.5), size=(48, 48), pos=(34, 0)),
+        W(name, [txt("0", 30, color=GOLD, align="left")], anchor=(0, 0.5), pivot=(0, 0.5), size=(140, 44), pos=(66, 0)),
+    ], size=(220, 58), pos=(x, -28))
+
+# The end of a level: child 0 the dialog, child 1 its title (its image is the
+# loss title after a loss), shown together over the running or stopped battle.
+dialog_win_lose = W("dialogWinLose", [], [
+    dim("WinLosePanel", keys=("BackToHome", "btnNext"), children=[plate([
+        star_row("StarPlaces", "ui/stars/star_empty"),
+        star_row("parentStar", "ui/stars/star_full", active=False),
+        W("Rewards", [txt("Rewards", 22, color=[182, 170, 200, 255]), tr("Rewards", "Phần thưởng")],
+          size=(300, 30), pos=(0, 22)),
+        tally("txtCoininLevel", "ui/icons/coin", -122),
+        tally("txtExpinLevel", "ui/icons/exp", 122),
+        W("EndButtons", [{"type": "ButtonRow", "spacing": 150}], [
+            icon_button("btnHome", "home", "BackToHome", (-150, 0), "Home", "Trang chủ", size=(100, 100)),
+            icon_button("btnReplay", "replay", "Replay", (0, 0), "Replay", "Chơi lại", size=(100, 100)),
+            icon_button("btnNext", "next", "Next", (150, 0), "Next", "Màn tiếp", size=(100, 100)),
+        ], size=(460, 100), pos=(0, -120)),
+    ], size=(640, 460), pos=(0, -24))]),
+    W("Title", [img("ui/dialogs/title_win"), {"type": "PopIn", "from": 0.4, "duration": 0.45}], [
+        W("txtTitle", [txt("VICTORY", 46, effect_size=3)], size=(440, 70), pos=(0, -20))],
+      size=(600, 200), pos=(0, 206), active=False),
+], **STRETCH)
+
+def stat_line(field, icon, x, y):
+    return W(f"{field}Row", [], [
+        W("Icon", [img(icon)], size=(48, 48), pos=(-60, 0)),
+        W(field, [txt("0", 30, align="left")], anchor=(0.5, 0.5), pivot=(0, 0.5), size=(120, 40), pos=(-28, 0)),
+    ], size=(180, 52), pos=(x, y))
+
+dialog_uplv = dim("dialogUplv", keys=("ClickCloseDialogLevel", "btnCloseLevel"), children=[plate([
+    ribbon("LEVEL UP!", "LÊN CẤP!", 226),
+    W("Emblem", [img("ui/dialogs/levelup")], size=(320, 320), pos=(-178, 30), scale=0.72),
+    W("Levels", [sliced("ui/panels/dark", 16)], [
+        W("txtLvOld", [txt("1", 44, color=[182, 170, 200, 255])], size=(90, 60), pos=(-74, 0)),
+        W("Arrow", [txt("\u279c", 40, color=GOLD)], size=(60, 60), pos=(0, 0)),
+        W("txtLvNew", [txt("2", 52, color=GOLD, effect_size=3)], size=(90, 64), pos=(74, 0)),
+    ], size=(250, 78), pos=(120, 110)),
+    stat_line("txtStr", "ui/icons/stat_attack", 40, 20),
+    stat_line("txtDef", "ui/icons/stat_defence", 210, 20),
+    stat_line("txtHp", "ui/icons/stat_health", 40, -44),
+    stat_line("txtMp", "ui/icons/stat_mana", 210, -44),
+    text_button("btnCloseLevel", "Continue", "Tiếp tục", "green", "ClickCloseDialogLevel", (0, -156), size=(260, 84)),
+], size=(640, 440))])
+
+dialog_xem_video = dim("dialogXemVideo", keys=("CLoseVideoRivival", "btnWatch"), children=[plate([
+    ribbon("REVIVE?", "HỒI SINH?", 226),
+    W("Emblem", [img("ui/dialogs/revive")], size=(220, 200), pos=(0, 88), scale=0.8),
+    W("Message", [txt("Watch a video to fight on with full health and mana.", 26, wrap=True),
+                  tr("Watch a video to fight on with full health and mana.",
+                     "Xem video để chiến đấu tiếp với đầy máu và năng lượng.")], size=(520, 80), pos=(0, -34)),
+    text_button("btnWatch", "Revive", "Hồi sinh", "green", "ButtonWatch", (-132, -146), size=(240, 84),
+                icon="ui/buttons/video"),
+    text_button("btnGiveUp", "Give up", "Bỏ cuộc", "grey", "CLoseVideoRivival", (132, -146), size=(240, 84)),
+], size=(640, 440))])
+
+panel_pause = dim("panelPause")
+dialog_pause = plate([
+    ribbon("PAUSED", "TẠM DỪNG", 172),
+    text_button("btnResume", "Resume", "Tiếp tục", "green", "Resume", (0, 40), size=(300, 88)),
+    icon_button("btnHome", "home", "BackToHome", (-140, -82), "Home", "Trang chủ"),
+    icon_button("btnReplay", "replay", "Replay", (0, -82), "Replay", "Chơi lại"),
+    icon_button("btnSetting", "settings", "TurnOnSetting", (140, -82), "Settings", "Cài đặt"),
+], size=(560, 360), pos=(0, -14), name="dialogPause", pop=False, keys=("Resume", "btnResume"))
+dialog_pause["active"] = False
+dialog_pause["scale"] = [0, 0, 1]
+
+def slider(name, message, icon, y):
+    return W(f"{name}Row", [], [
+        W("Icon", [img(f"ui/buttons/{icon}")], size=(72, 72), pos=(-190, 0)),
+        W(name, [sliced("ui/slider/track", 14, hit=True),
+                 {"type": "Slider", "value": 0.7, "fillRect": f"{name}/Fill", "handleRect": f"{name}/Handle",
+                  "onValueChanged": [act(message)]}], [
+            W("Fill", [sliced("ui/slider/fill", 8)], anchor=(0, 0), anchor_max=(0.7, 1), size=(-8, -8)),
+            W("Handle", [img("ui/slider/handle", hit=True)], anchor=(0.7, 0.5), size=(56, 56)),
+        ], size=(320, 28), pos=(40, 0)),
+    ], size=(460, 80), pos=(0, y))
+
+panel_setting = dim("panelSetting")
+dialog_setting = plate([
+    ribbon("SETTINGS", "CÀI ĐẶT", 172),
+    slider("sliderMusic", "changeValueMusic", "music", 38),
+    slider("sliderSound", "changeValueSound", "sound", -62),
+    icon_button("btnCloseSetting", "close", "TurnOffSetting", (236, 136), size=(76, 76)),
+], size=(560, 392), pos=(0, 500), name="dialogSetting", pop=False, keys=("TurnOffSetting", "sliderMusic"))
+dialog_setting["active"] = False
 
 # The call to arms as the battle opens; it hides itself.
 fight_banner = W("FightBanner", [img("ui/panels/ribbon"), {"type": "PopIn", "from": 0.4, "duration": 0.45},
@@ -212,7 +342,8 @@ canvas = {"name": "Canvas", "components": [
     {"type": "Canvas", "sortOrder": 0},
     {"type": "BattleKeys", "Skill0": "Skill0", "Skill1": "Skill1", "Skill2": "Skill2", "Skill3": "Skill3", "Skill4": "Skill4",
      "pause": "btnPause"}],
-    "children": [status, diamonds, pause, boss_bar, img_continue, fight_banner, joystick, buttons, dialog_win]}
+    "children": [status, diamonds, pause, boss_bar, img_continue, fight_banner, joystick, buttons,
+                 dialog_xem_video, dialog_uplv, dialog_win_lose, panel_pause, dialog_pause, panel_setting, dialog_setting]}
 
 # ---------------------------------------------------------------- controller
 def bgpair(n, hero):
@@ -234,11 +365,20 @@ gm = {"name": "GameManager", "components": [{
     "fxHpMain": "FxHpMain", "fxHpEnemy": "FxHpEnemy", "fxHpCritical": "FxHpCritical",
     "waves": [{"transPort": [f"Portal{w}_0", f"Portal{w}_1"]} for w in range(3)],
     "parentMonster": "parentMonster", "posSummonBoss": "posSummonBoss", "imgHPBoss": "imgHPBoss", "imgContinue": "imgContinue",
-    "parentItem": "parentItem", "dialogWin": "dialogWin"}]}
+    "parentItem": "parentItem", "itemDrop": "ItemDrop",
+    "dialogUplv": "dialogUplv", "txtLvOld": "txtLvOld", "txtLvNew": "txtLvNew",
+    "txtStr": "txtStr", "txtDef": "txtDef", "txtHp": "txtHp", "txtMp": "txtMp",
+    "panelPause": "panelPause", "dialogPause": "dialogPause", "panelSetting": "panelSetting", "dialogSetting": "dialogSetting",
+    "sliderMusic": "sliderMusic", "sliderSound": "sliderSound", "Loading": "Loading",
+    "dialogWinLose": "dialogWinLose", "titleLose": "ui/dialogs/title_lose", "txtTitle": "txtTitle",
+    "parentStar": "parentStar", "btnNext": "btnNext", "txtCoininLevel": "txtCoininLevel", "txtExpinLevel": "txtExpinLevel",
+    "dialogXemVideo": "dialogXemVideo"}]}
 
 scene = {"objects": [
     {"name": "DataGame", "components": [{"type": "DataGame", "ThongBao": "ThongBao"}]},
     {"name": "LanguageController", "components": [{"type": "LanguageController"}]},
+    # The rewarded-video holder (the first scene's survives; this one then goes).
+    {"name": "MobileRewardAd", "components": [{"type": "MobileRewardAd"}]},
     {"name": "SoundAndMusic", "components": [{"type": "SoundAndMusic",
         "backGroundMusic": [f"audio/music_{i}.wav" for i in range(3)], "sound": [f"audio/sfx_{i}.wav" for i in range(10)]}]},
     camera, bg1, bg2, hieu_ung,
@@ -247,6 +387,11 @@ scene = {"objects": [
     {"name": "parentMonster"},
     waves_obj,
     canvas,
+    # The dialogs' keys hear a key after the fight's (BattleKeys, on the
+    # canvas), which first see whether a dialog covers the controls: so a
+    # key that closes a dialog does not also strike behind it.
+    {"name": "MenuKeys", "components": [{"type": "MenuKeys"}]},
+    {"template": "LoadingScreen", "name": "Loading", "active": False},
     gm,
 ]}
 

@@ -39,6 +39,13 @@ public:
     virtual void skillAsked(int skill) = 0;     // 1-3: pays the mana and starts the cooldown
     virtual void heroDied() = 0;                // its death animation has played: offer a revival
     virtual void strongHitShake() = 0;          // the camera shake of the heroes' strong attacks
+    // Once the level is won the fight behind the win dialog can no longer hurt the hero.
+    virtual bool levelIsWon() const = 0;
+
+    // Loot the hero picks up.
+    virtual void heroHealed(int amount) = 0;   // a health potion: up to the maximum, with its flash
+    virtual void manaRestored(int amount) = 0; // a mana potion: up to the maximum, with its flash
+    virtual void diamondPicked(int id) = 0;    // counted in the battle's diamond panel
 
     // Monsters and bosses.
     virtual void monsterDied() = 0;                          // counts it out of the wave

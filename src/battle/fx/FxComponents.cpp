@@ -1,6 +1,7 @@
 #include "battle/fx/FxComponents.h"
 
 #include "battle/fx/Bob.h"
+#include "battle/fx/ButtonRow.h"
 #include "battle/fx/FloatUp.h"
 #include "battle/fx/FollowCamera.h"
 #include "battle/fx/PopIn.h"
@@ -16,6 +17,7 @@ void registerBattleFxComponents() {
     r.add<ReplayOnShow>();
     r.add<Bob>();
     r.add<PopIn>();
+    r.add<ButtonRow>();
 }
 
 } // namespace gb

@@ -3,12 +3,19 @@
 #include "battle/hud/Hud.h"
 #include "platform/core/Component.h"
 
+#include <algorithm>
+
 namespace gb {
 
 void ManaPool::FillAmountMana(int mana) {
     n_.Mana -= mana;
     hud_.showMana(n_.Mana, n_.manaGoc);
     owner_.startRoutine(regenerate());
+}
+
+void ManaPool::HoiMana(int mana) {
+    n_.Mana = std::min(n_.manaGoc, n_.Mana + mana);
+    FillAmountMana(0);
 }
 
 Routine ManaPool::regenerate() {

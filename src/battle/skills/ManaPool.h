@@ -19,6 +19,9 @@ public:
     // Spends `mana` (0 to only refresh), redraws the bar and text and
     // starts one more regeneration routine.
     void FillAmountMana(int mana);
+    // A mana potion: `mana` more, never above the maximum, then a refresh
+    // (which starts one more regeneration routine).
+    void HoiMana(int mana);
 
 private:
     Routine regenerate();

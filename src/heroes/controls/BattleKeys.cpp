@@ -6,6 +6,8 @@
 #include "heroes/controls/UIButtonScalse.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectWidget.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gb {
 
@@ -44,7 +46,8 @@ void BattleKeys::applyDirection() {
         applied_ = 0; // the finger owns the output until it lets go
         return;
     }
-    const int dir = direction();
+    int dir = direction();
+    if (dir != 0 && !uncovered(j->gameObject())) dir = 0;
     if (dir == applied_) return;
     applied_ = dir;
     j->horizotal = static_cast<float>(dir);
@@ -75,9 +78,18 @@ ObjectRef* BattleKeys::buttonFor(Action a) {
     }
 }
 
+bool BattleKeys::uncovered(const GameObject& o) const {
+    UiSystem* ui = UiSystem::of(world());
+    if (!ui) return true;
+    const Rect r = rectOnCanvas(o);
+    const GameObject* top = ui->raycast({r.x + r.w / 2, r.y + r.h / 2});
+    return !top || top == &o || top->isDescendantOf(&o);
+}
+
 void BattleKeys::press(ObjectRef& target, bool down) {
     GameObject* o = target.get();
     if (!o || !o->activeInHierarchy()) return;
+    if (down && !uncovered(*o)) return;
     if (Button* b = o->getComponent<Button>()) {
         b->setHeldLook(down);
         if (down && !b->click()) // refused while not interactable

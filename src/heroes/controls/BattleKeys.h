@@ -8,6 +8,10 @@
 //   clicks the pause button, once per press, through the button's own
 //   action list; a button that is not interactable refuses the click, and
 //   a locked one says so (LockedPress).
+// A key reaches only what a finger could: while a dialog covers the
+// controls (the pause dialog, the revival offer, the end of the level) the
+// fight's keys do nothing and the joystick stands still; the dialog's keys
+// are the menus' (MenuKeys).
 // Keys and pads held together count once (HeldActions).
 
 #include "heroes/controls/HeldActions.h"
@@ -41,6 +45,8 @@ private:
     void apply(const HeldActions::Changes& changes);
     void applyDirection();
     bool touched() const;
+    // Nothing else of the interface lies over the object's centre.
+    bool uncovered(const GameObject& o) const;
 
     HeldActions held_{kBattleActions};
     int applied_ = 0; // what the keys last gave the joystick

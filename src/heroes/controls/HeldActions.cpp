@@ -35,6 +35,11 @@ void HeldActions::set(Action a, std::uint32_t holder, bool on, Changes& out) {
     if (was != now && out.count < out.list.size()) out.list[out.count++] = {a, now};
 }
 
+bool HeldActions::holds(Action a, std::uint32_t holder) const {
+    const Slot& s = slots_[static_cast<std::size_t>(a)];
+    return std::find(s.holders.begin(), s.holders.begin() + s.count, holder) != s.holders.begin() + s.count;
+}
+
 template <class Pred> void HeldActions::dropIf(Pred pred, Changes& out) {
     for (Action a : among_) {
         Slot& s = slots_[static_cast<std::size_t>(a)];
@@ -67,8 +72,10 @@ HeldActions::Changes HeldActions::feed(const InputEvent& e) {
     case T::GamepadAxis:
         for (Action a : among_) {
             const PadAxisBinding& axis = bindingOf(a).padAxis;
-            if (!axis.axis.empty() && axis.axis == e.name())
-                set(a, kPadAxis | padBits(e.id), e.value * static_cast<float>(axis.side) > 0, out);
+            if (axis.axis.empty() || axis.axis != e.name()) continue;
+            const std::uint32_t holder = kPadAxis | padBits(e.id);
+            const float lean = e.value * static_cast<float>(axis.side);
+            set(a, holder, lean > (holds(a, holder) ? stick_.letGo : stick_.hold), out);
         }
         break;
     case T::GamepadDisconnected: {

@@ -15,6 +15,18 @@
 
 namespace gb {
 
+// How far a stick must lean to hold an action, and how far back it must come
+// to let go, as a share of its travel past the dead zone (0: any lean).
+struct StickTravel {
+    float hold = 0;
+    float letGo = 0;
+};
+// The menus take one step per push: a stick holds a direction from well over
+// a third of its travel and lets go only near the centre, so a lean off the
+// line, a tremble under the thumb or the spring back past the centre is no
+// second step.
+inline constexpr StickTravel kMenuStickTravel{0.4f, 0.2f};
+
 class HeldActions {
 public:
     struct Change {
@@ -29,7 +41,8 @@ public:
         const Change* end() const { return list.data() + count; }
     };
 
-    explicit HeldActions(std::span<const Action> among) : among_(among) {}
+    explicit HeldActions(std::span<const Action> among, StickTravel stick = {})
+        : among_(among), stick_(stick) {}
 
     Changes feed(const InputEvent& e);
     // Lets go of everything.
@@ -44,9 +57,11 @@ private:
         std::uint8_t count = 0;
     };
     void set(Action a, std::uint32_t holder, bool on, Changes& out);
+    bool holds(Action a, std::uint32_t holder) const;
     template <class Pred> void dropIf(Pred pred, Changes& out);
 
     std::span<const Action> among_;
+    StickTravel stick_;
     std::array<Slot, kActionCount> slots_{};
 };
 

@@ -75,7 +75,7 @@ private:
     std::shared_ptr<const GalleryNames> names_ = std::make_shared<GalleryNames>();
     Vec2 builtFor_{}; // the page area's size when the page on show was built
     int perPage_ = 0; // skeletons per page now
-    HeldActions held_{kMenuActions};
+    HeldActions held_{kMenuActions, kMenuStickTravel};
 };
 
 } // namespace gb

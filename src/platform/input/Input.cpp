@@ -61,6 +61,9 @@ Input::~Input() = default;
 void Input::setWindowSize(float width, float height) {
     windowSize_ = {width, height};
 }
+void Input::setPadsWithoutFocus(bool on) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, on ? "1" : "0");
+}
 int Input::connectedGamepads() const {
     return static_cast<int>(devices_->pads.size());
 }

@@ -38,6 +38,11 @@ public:
     // The window size that normalised finger positions are scaled to; kept
     // up to date by Resized events.
     void setWindowSize(float width, float height);
+    // Whether pads count while no window of the game has the focus. SDL drops
+    // their events then, once any window exists: right for a player who has
+    // turned to another program, wrong for a headless run, whose hidden
+    // window (made for its pictures) never gets the focus.
+    void setPadsWithoutFocus(bool on);
     // How far (0..1) a stick or trigger must move before it counts.
     void setDeadZone(float zone) { deadZone_ = zone; }
     // Adds the SDL controller mappings of a file (the format of SDL's

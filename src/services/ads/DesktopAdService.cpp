@@ -50,8 +50,14 @@ void DesktopAdService::Video::show() {
         return;
     }
     panel_ = &p->gameObject();
-    p->onCountdownEnd = [this] { raise(Event::Rewarded); };
-    p->onClose = [this] { raise(Event::Closed); };
+    // The reward comes as the player closes the finished video, so the game
+    // does not go on behind a panel still on screen.
+    earned_ = false;
+    p->onCountdownEnd = [this] { earned_ = true; };
+    p->onClose = [this] {
+        if (earned_) raise(Event::Rewarded);
+        raise(Event::Closed);
+    };
 }
 
 } // namespace gb

@@ -34,6 +34,7 @@ private:
 
     private:
         bool loaded_ = false;
+        bool earned_ = false; // the countdown of the video on screen has ended
         ObjectRef panel_;
     };
 
