@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -18,6 +19,10 @@ namespace {
 
 constexpr double kLongestHold = 0.5;       // seconds without a swing, waiting to jump
 constexpr double kSwingBetweenHolds = 0.7; // seconds of fighting before it holds again
+// World units from a foe behind it at which it turns to face the foe.
+constexpr float kLeastTurnRoom = 0.5f;
+// Less than this in a frame of running: something stops the hero.
+constexpr float kNoHeadway = 0.02f;
 
 std::string keyOf(Action a) {
     return std::string(bindingOf(a).keys[0]);
@@ -25,11 +30,16 @@ std::string keyOf(Action a) {
 
 } // namespace
 
-void Autoplay::hold(Action run, bool down) {
-    bool& state = run == Action::RunLeft ? left_ : right_;
+void Autoplay::hold(Action way, bool down) {
+    bool& state = way == Action::RunLeft ? left_ : right_;
     if (state == down) return;
     state = down;
-    key_(keyOf(run), down);
+    key_(keyOf(way), down);
+}
+
+void Autoplay::run(bool toRight) {
+    hold(toRight ? Action::RunLeft : Action::RunRight, false);
+    hold(toRight ? Action::RunRight : Action::RunLeft, true);
 }
 
 void Autoplay::tap(Action a) {
@@ -98,8 +108,7 @@ void Autoplay::step(World& world) {
     if (now < sidestepUntil_) {
         // Off the spot an arrow is aimed at, on toward the foe (through it, if need be).
         const bool toRight = !target || target->position().x >= p.x;
-        hold(toRight ? Action::RunLeft : Action::RunRight, false);
-        hold(toRight ? Action::RunRight : Action::RunLeft, true);
+        run(toRight);
         return;
     }
     if (target) {
@@ -108,18 +117,28 @@ void Autoplay::step(World& world) {
         const bool facingRight = hero->localScale().x > 0;
         if (dy < -1.2f && std::fabs(dx) < 2.5f) {
             // It is down below a platform the hero stands on: run on until he drops off.
-            hold(facingRight ? Action::RunLeft : Action::RunRight, false);
-            hold(facingRight ? Action::RunRight : Action::RunLeft, true);
+            run(facingRight);
             return;
         }
         // Big bodies are struck from further off.
         const auto* body = target->getComponent<BoxCollider2D>();
         const float reach = 1.1f + (body ? body->size.x / 2 : 0.5f);
         if (std::fabs(dx) < reach) {
-            // In reach: face it (only the one way held), then strike.
+            // In reach: face it (only the one way held), then strike. A turn
+            // is a frame of running: with the foe behind and closer than
+            // that, it would carry the hero past it, to turn back the next
+            // frame, and so on for ever without a swing. Walk on out of it
+            // first, then turn; against a wall, turn at once.
+            const float turnRoom = std::max(kLeastTurnRoom, 2 * (self ? self->speed : 0.f));
+            const bool blocked = walkingOut_ && std::fabs(p.x - walkOutFrom_) < kNoHeadway;
+            walkingOut_ = (dx > 0) != facingRight && std::fabs(dx) < turnRoom && !blocked;
+            walkOutFrom_ = p.x;
+            if (walkingOut_) {
+                run(facingRight);
+                return;
+            }
             if ((dx > 0) != facingRight) {
-                hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
-                hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
+                run(dx > 0);
                 return;
             }
             releaseAll();
@@ -140,8 +159,7 @@ void Autoplay::step(World& world) {
             }
             return;
         }
-        hold(dx > 0 ? Action::RunLeft : Action::RunRight, false);
-        hold(dx > 0 ? Action::RunRight : Action::RunLeft, true);
+        run(dx > 0);
     } else if (gm->manChoi >= 2) {
         // The last wave is cleared: wait where it stands for a boss to come,
         // rather than against the map's far edge.
@@ -149,8 +167,7 @@ void Autoplay::step(World& world) {
         return;
     } else {
         // The wave is cleared: walk on to the next gate.
-        hold(Action::RunLeft, false);
-        hold(Action::RunRight, true);
+        run(true);
     }
 
     // Stuck against something: jump.

@@ -65,7 +65,9 @@ private:
     int selectedSkill_ = -1;
     int battles_ = 0;
 
-    void hold(Action run, bool down);
+    void hold(Action way, bool down);
+    // Runs one way only (the other key let go).
+    void run(bool toRight);
     void tap(Action a);
     void releaseAll();
     GameObject* nearestFoe(World& world, Vec3 hero);
@@ -77,6 +79,8 @@ private:
     double holdUntil_ = -10;     // its swing held until then, to be free to jump
     double sidestepUntil_ = -10; // running off an arrow's spot until then
     float lastX_ = 0;
+    bool walkingOut_ = false; // out of a foe it stands in, to turn to it
+    float walkOutFrom_ = 0;   // where it was when it last walked out
     int skillTurn_ = 0;
     DangerWatch dangers_;
     std::vector<IHealthEnemy*> foes_; // kept between frames

@@ -66,3 +66,48 @@ TEST(Autoplay, TenMinutesFromCharacterSelectOpenLevelThreeAndBuyUpgrades) {
             EXPECT_GT(prefs.at(stat + h).get<int>(), 1) << stat << ": no upgrade bought";
     }
 }
+
+// The last level, from a profile whose Warrior has won all the others: the
+// built-in player beats the hell vanguard (it used to end up standing in the
+// boss's middle, turning to it and past it every frame without a swing).
+TEST(Autoplay, BeatsTheLastBossFromAProfileThatHasWonTheRest) {
+    std::string profile;
+    for (const char* pref : {"selecthero=1",
+                             "level=34",
+                             "levelopen1=34",
+                             "levelhero1=26",
+                             "str1=415",
+                             "def1=123",
+                             "hp1=4750",
+                             "mp1=1495",
+                             "lvstr1=20",
+                             "lvdef1=20",
+                             "lvhp1=20",
+                             "lvmp1=20",
+                             "exp1=20432",
+                             "expmax1=26414",
+                             "equipwphero1=0",
+                             "char1unlockwp0=1",
+                             "char1skill0=0",
+                             "char1skill1=1",
+                             "char1skill2=2",
+                             "char1skill3=4",
+                             "char1skill5=8",
+                             "levelchar1skill0=10",
+                             "levelchar1skill1=10",
+                             "levelchar1skill2=10",
+                             "levelchar1skill3=6",
+                             "levelchar1skill5=10",
+                             "inventory1=16",
+                             "currentinventory1=1"})
+        profile += std::string(" --pref ") + pref;
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        TempDir dir;
+        auto r = runGame("--headless --scene 2 --autoplay --seed " + std::to_string(seed) +
+                         " --frames 9000 --data-dir " + dir.str("data") + profile + " --dump-prefs " +
+                         dir.str("p.json"));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(readJson(dir.path / "p.json").at("levelopen1"), 35) << r.output;
+    }
+}

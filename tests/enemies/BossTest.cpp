@@ -120,6 +120,31 @@ TEST_F(Bosses, AHitNeverStopsABossButFlashesItRed) {
     EXPECT_EQ(b->ske->tint().g, 1.f);
 }
 
+// A hero standing inside a boss, a hair off its middle, is seen by both
+// lines: the boss attacks, its routine runs to its end and the next one
+// starts, for every boss, whatever it draws. Nothing waits on the hero.
+TEST_F(Bosses, AHeroInsideTheBossNeverStopsItsAttacks) {
+    for (const char* name : {"BossStoneGolem", "BossBlazingAbyss", "BossBloodSeeker", "BossButcher",
+                             "BossDoomFather", "BossHellVanguard"}) {
+        SCOPED_TRACE(name);
+        GameObject* h = &hero({0.04f, 0, 0})->gameObject();
+        auto* b = monster<Boss>(name, {0, 0, 0});
+        // Each new routine has a handle of its own.
+        std::vector<RoutineHandle> routines;
+        // Long enough for several of its longest attacks and pauses.
+        for (int f = 0; f < 60 * 30 && routines.size() < 4; ++f) {
+            frames(1);
+            if (b->coroutineAtk && (routines.empty() || routines.back() != b->coroutineAtk))
+                routines.push_back(b->coroutineAtk);
+            h->setPosition({b->gameObject().position().x + 0.04f, 0, 0}); // stays inside it
+        }
+        EXPECT_EQ(routines.size(), 4u);
+        world.destroy(&b->gameObject());
+        world.destroy(h);
+        frames(1);
+    }
+}
+
 TEST_F(Bosses, AChargeStopsAtTheMapEdgeButItsVolumeAndTrailLastTheWholeAnimation) {
     GameObject* wall = mapEdge(-5, -1); // the face at x -5, the wall beyond it
     hero({-3.5f, 0, 0});
