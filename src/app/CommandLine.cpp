@@ -55,7 +55,8 @@ std::string usageText() {
            "  --no-ads              no rewarded video is ever ready and no advert is shown\n"
            "  --autoplay            a built-in player plays\n"
            "  --validate-content    check all content and exit\n"
-           "  --bench               run the stress battle and print frame-time figures\n";
+           "  --bench               run the stress battle and print frame-time figures\n"
+           "  --bench-monsters N    monsters kept alive in the stress battle (default 40)\n";
 }
 
 std::optional<Options> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -151,6 +152,16 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             o.validateContent = true;
         } else if (a == "--bench") {
             o.bench = true;
+        } else if (a == "--bench-monsters") {
+            auto v = value(a);
+            long long n = 0;
+            if (!v || !parseNumber(*v, n) || n < 1 || n > kMostBenchMonsters) {
+                if (error.empty())
+                    error = "--bench-monsters needs a whole number from 1 to " +
+                            std::to_string(kMostBenchMonsters);
+                return std::nullopt;
+            }
+            o.benchMonsters = static_cast<int>(n);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

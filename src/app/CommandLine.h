@@ -8,6 +8,9 @@
 
 namespace gb {
 
+// More than the battle ever holds, few enough that the stress battle still runs.
+inline constexpr int kMostBenchMonsters = 1000;
+
 struct Options {
     bool headless = false;
     std::optional<long long> frames;
@@ -26,6 +29,7 @@ struct Options {
     bool autoplay = false;
     bool validateContent = false;
     bool bench = false;
+    int benchMonsters = 40;
     bool help = false;
 };
 

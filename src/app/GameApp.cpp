@@ -13,7 +13,8 @@ namespace gb {
 
 int runGame(const Options& opt) {
     if (opt.validateContent)
-        return runContentValidation(opt.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt.assetsDir));
+        return runContentValidation(opt.assetsDir.empty() ? defaultAssetsFolder()
+                                                          : std::filesystem::path(opt.assetsDir));
     Options o = opt;
 #ifdef __EMSCRIPTEN__
     return runInBrowser(std::move(o)); // the page's canvas is the only surface there

@@ -28,10 +28,11 @@ void feedInput(World& world, const InputEvent& e, Vec2 windowSize) {
 void drawFrame(World& world, Renderer& renderer) {
     const Size window = renderer.windowSize();
     const Size output = renderer.outputSize();
-    renderer.beginFrame(Color{0.08f, 0.06f, 0.12f, 1});
-    if (RenderSystem* rs = RenderSystem::of(world)) {
+    RenderSystem* rs = RenderSystem::of(world);
+    renderer.beginFrame(rs ? rs->backgroundColor() : Color{0.08f, 0.06f, 0.12f, 1});
+    if (rs) {
         rs->setScreenSize(window, output);
-        rs->drawWorld(renderer);
+        rs->drawWorld(renderer, RenderSystem::Backdrop::Cleared);
     }
     if (UiSystem* ui = UiSystem::of(world)) {
         ui->setScreenSize(window, output);

@@ -1,21 +1,13 @@
 #include "app/Session.h"
 
-#include "app/AllocationCounter.h"
 #include "app/ContentCheck.h"
 #include "app/GameSetup.h"
 #include "app/PrefsDump.h"
 #include "app/Presentation.h"
 #include "app/SaveNotice.h"
 #include "app/StressBattle.h"
-#include "battle/GameManager.h"
-#include "battle/context/DamageContracts.h"
-#include "battle/context/HeroStats.h"
 #include "data/GameContent.h"
 #include "data/profile/FirstRunProfile.h"
-#include "enemies/Monster.h"
-#include "enemies/bosses/Boss.h"
-#include "enemies/projectiles/Arrow.h"
-#include "enemies/projectiles/BulletEnemy.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -25,6 +17,7 @@
 #include "platform/host/Paths.h"
 #include "platform/host/SavedFiles.h"
 #include "platform/input/VirtualPad.h"
+#include "platform/render/BareProcess.h"
 #include "platform/render/MessageBox.h"
 #include "platform/ui/UiSystem.h"
 #include "services/Audio.h"
@@ -39,21 +32,6 @@
 
 namespace gb {
 namespace {
-
-// Monsters on the field (a boss is not one of them).
-std::size_t countMonsters(World& world) {
-    std::vector<Monster*> monsters;
-    world.findObjectsOfType(monsters);
-    return monsters.size();
-}
-
-int countShots(World& world) {
-    std::vector<Arrow*> arrows;
-    std::vector<BulletEnemy*> bullets;
-    world.findObjectsOfType(arrows);
-    world.findObjectsOfType(bullets);
-    return static_cast<int>(arrows.size() + bullets.size());
-}
 
 bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -82,6 +60,8 @@ Session::Session(const Options& o) : opt_(o) {}
 Session::~Session() = default;
 
 bool Session::start() {
+    // Measured before this process starts SDL: the child it forks must begin bare.
+    if (opt_.bench) barePeakKb_ = bareGlProcessPeakKb();
     if (!openDevicesAndContent()) return false;
     catalog_.emplace(assetsRoot_);
     AssetCatalog::setCurrent(&*catalog_);
@@ -128,7 +108,9 @@ bool Session::openDevicesAndContent() {
     const std::filesystem::path assetsRoot =
         opt_.assetsDir.empty() ? defaultAssetsFolder() : std::filesystem::path(opt_.assetsDir);
     if (!opt_.lang.empty()) overrideDeviceLanguage(opt_.lang);
-    random::seed(opt_.seed.value_or(static_cast<unsigned long long>(std::random_device{}())));
+    // A stress battle plays the same fight every run unless told otherwise.
+    random::seed(opt_.seed.value_or(opt_.bench ? kBenchSeed
+                                               : static_cast<unsigned long long>(std::random_device{}())));
 
     if (!opt_.script.empty()) {
         std::string text, why;
@@ -464,71 +446,24 @@ Renderer* Session::ensureRenderer() {
     return &*renderer_;
 }
 
-// The stress battles, one after the other on a fresh battle scene: a crowd
-// kept at full strength around the hero while the built-in player fights;
-// per-frame cost of the simulation and of drawing.
 int Session::bench() {
-    const auto& plans = stressPlans();
-    for (std::size_t i = 0; i < plans.size(); ++i) {
-        if (i > 0 && !world_->loadSceneNow("2")) return fatal("cannot load the battle scene");
-        if (!stressBattle(plans[i])) return 1;
-    }
-    return 0;
-}
-
-bool Session::stressBattle(const StressPlan& plan) {
-    World& world = *world_;
     Renderer* r = ensureRenderer();
-    if (!r) return false;
-    // A hero who outlasts the crowd, so the fight goes on for the whole run.
-    if (GameManager* gm = GameManager::instance)
-        if (GameObject* hero = gm->Player.get())
-            if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
-    autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); });
-    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::vector<StressFrame> measured;
-    constexpr int kWarmup = 240, kMeasured = 900;
-    measured.reserve(kMeasured);
-    int spawned = 0;
-    for (int f = 0; f < kWarmup + kMeasured; ++f) {
-        if (f >= 60) {
-            // The crowd arrives once the battle has started and is kept at
-            // full strength: a fallen monster (or boss) is replaced at once.
-            GameObject* hero = world.findWithTag("Player");
-            const float x0 = hero ? hero->position().x : 0;
-            if (!plan.boss.empty() && !world.findObjectOfType<Boss>())
-                instantiate(TemplateRef{plan.boss}, {x0 + 6, 0.02f, 0}, nullptr);
-            for (std::size_t n = countMonsters(world); n < static_cast<std::size_t>(plan.monsters); ++n) {
-                const float x = x0 + 2.5f + static_cast<float>(spawned % 20) * 0.8f;
-                instantiate(TemplateRef{plan.kinds[static_cast<std::size_t>(spawned) % plan.kinds.size()]},
-                            {x, 0.02f, 0}, nullptr);
-                ++spawned;
-            }
-        }
-        autoplay_->step(world);
-        if (!pumpInput()) break;
-        const std::uint64_t a0 = heapAllocations();
-        const std::uint64_t o0 = world.objectsCreated();
-        const auto t0 = Clock::now();
-        world.tick();
-        const auto t1 = Clock::now();
-        const std::uint64_t a1 = heapAllocations();
-        StressFrame frame;
-        frame.spawnedNothing = world.objectsCreated() == o0;
-        frame.allocations = a1 - a0;
-        frame.shotsInFlight = countShots(world);
-        drawFrame(world, *r);
-        r->finish();
-        const auto t2 = Clock::now();
-        r->present();
-        if (f >= kWarmup) {
-            frame.simulationMs = ms(t1 - t0);
-            frame.drawingMs = ms(t2 - t1);
-            measured.push_back(frame);
-        }
-    }
-    printStressFigures(plan, measured, countMonsters(world), spawned, std::string(r->driverName()));
-    return true;
+    if (!r) return 1;
+    BenchHost host{.world = *world_,
+                   .loader = *loader_,
+                   .renderer = *r,
+                   .key = [this](const std::string& k, bool down) { key(k, down); },
+                   .pumpInput = [this] { return pumpInput(); },
+                   .reloadBattle =
+                       [this] {
+                           if (world_->loadSceneNow("2")) return true;
+                           fatal("cannot load the battle scene");
+                           return false;
+                       },
+                   .monsters = opt_.benchMonsters,
+                   .frames = opt_.frames,
+                   .barePeakKb = barePeakKb_};
+    return runStressBench(host);
 }
 
 // Input of one frame: devices, window events, then the interface.

@@ -34,7 +34,6 @@
 namespace gb {
 
 class GameSetup;
-struct StressPlan;
 
 class Session : public ScriptHost {
 public:
@@ -84,7 +83,6 @@ private:
     Vec2 windowSize() const;
     Renderer* ensureRenderer();
     int bench();
-    bool stressBattle(const StressPlan& plan);
     bool pumpInput();
     bool running() const;
     void keepSavedProgress();
@@ -124,6 +122,7 @@ private:
     int code_ = 0;
     SaveProblem saveProblem_ = SaveProblem::none;
     std::map<int, Vec2> lastPointer_;
+    std::optional<long> barePeakKb_; // the stress battle's yardstick for memory
 };
 
 } // namespace gb

@@ -1,63 +1,131 @@
 #include "app/StressBattle.h"
 
+#include "app/AllocationCounter.h"
+#include "app/Autoplay.h"
+#include "app/BenchFigures.h"
+#include "app/Presentation.h"
+#include "app/StressCrowd.h"
+#include "battle/GameManager.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "platform/host/ProcessMemory.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace gb {
 
-const std::vector<StressPlan>& stressPlans() {
-    static const std::vector<StressPlan> plans = {
-        {"40 walkers", {"EnemyWalk1", "EnemyWalk2"}, "", 40},
-        {"mixed battle",
-         {"EnemyWalk1", "EnemyMutan1", "EnemyBowArcher", "EnemyFlySummon", "EnemyWalk2", "EnemyMutan2",
-          "EnemyBowGunner", "EnemyFlyDive", "EnemyBowTwoGun", "EnemyFlyBuff", "EnemyBowFire",
-          "EnemyFlySummon2"},
-         "BossBlazingAbyss",
-         40},
-    };
-    return plans;
-}
-
 namespace {
 
-template <class F>
-double percentile(const std::vector<StressFrame>& frames, F value, double q, bool quietOnly) {
-    std::vector<double> v;
-    v.reserve(frames.size());
-    for (const StressFrame& f : frames)
-        if (!quietOnly || f.spawnedNothing) v.push_back(value(f));
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+constexpr int kWarmup = 240;
+constexpr int kMeasured = 900;
+constexpr int kBareFrames = 300;
+constexpr int kCrowdArrives = 60; // frames into the battle
+
+void stressBattle(BenchHost& host, const StressPlan& plan) {
+    World& world = host.world;
+    Renderer& r = host.renderer;
+    GameManager* gm = GameManager::instance;
+
+    // A frame shows a hit when it shows a damage number; a quiet frame builds no object at all.
+    int spawnsThisFrame = 0;
+    host.loader.setSpawnObserver([&](std::string_view) { ++spawnsThisFrame; });
+
+    PhysicsSystem* physics = PhysicsSystem::of(world);
+    Autoplay autoplay(host.key);
+    StressCrowd crowd(world, plan);
+    r.setFillAccounting(true);
+    const long long total =
+        host.frames ? std::min<long long>(*host.frames, kWarmup + kMeasured) : kWarmup + kMeasured;
+    const long long warmup = std::min<long long>(kWarmup, total / 4);
+
+    BenchReport report;
+    report.name = plan.name;
+    report.monsters = plan.monsters;
+    report.frames.reserve(static_cast<std::size_t>(total));
+    for (long long frame = 0; frame < total; ++frame) {
+        FrameSample s;
+        spawnsThisFrame = 0;
+        const std::uint64_t numbers0 = gm ? gm->numbersShown() : 0;
+        if (physics) physics->resetTiming();
+        const std::uint64_t a0 = heapAllocations();
+        autoplay.step(world);
+        if (!host.pumpInput()) break;
+        const auto t0 = Clock::now();
+        if (frame >= kCrowdArrives) crowd.topUp();
+        world.tick();
+        const auto t1 = Clock::now();
+        const std::uint64_t a1 = heapAllocations();
+        drawFrame(world, r);
+        const std::uint64_t a2 = heapAllocations();
+        r.finish();
+        const auto t2 = Clock::now();
+        s.pixels = r.stats().pixelsFilled;
+        s.textureChanges = r.stats().geometryCalls;
+        r.present();
+        const std::uint64_t a3 = heapAllocations();
+        if (frame < warmup) continue;
+        s.simulationMs = ms(t1 - t0);
+        s.drawingMs = ms(t2 - t1);
+        if (physics) {
+            s.physicsMs = physics->timing().stepSeconds * 1000;
+            s.solverMs = physics->timing().solverSeconds * 1000;
+        }
+        s.logicAllocations = a1 - a0;
+        s.drawingAllocations = a2 - a1;
+        s.flushAllocations = a3 - a2;
+        s.hit = gm && gm->numbersShown() > numbers0;
+        s.quiet = spawnsThisFrame == 0 && !s.hit;
+        s.shotsInFlight = crowd.shotsInFlight();
+        report.frames.push_back(s);
+    }
+    host.loader.setSpawnObserver(nullptr);
+    r.setFillAccounting(false);
+
+    // The bare loop: the battle's median fill, one plain SDL rectangle after another.
+    std::vector<double> pixels;
+    for (const FrameSample& s : report.frames)
+        pixels.push_back(s.pixels);
+    report.barePixels = percentile(pixels, 0.5);
+    const Size out = r.outputSize();
+    report.screenPixels = static_cast<double>(out.w) * out.h;
+    for (int i = 0; i < kBareFrames; ++i) {
+        const auto t0 = Clock::now();
+        r.beginFrame(Color{0, 0, 0, 1});
+        r.fillBare(report.barePixels);
+        r.finish();
+        report.bareDrawingMs.push_back(ms(Clock::now() - t0));
+        r.present();
+    }
+
+    report.aliveAtEnd = crowd.alive();
+    report.spawned = crowd.spawned();
+    report.driver = std::string(r.driverName());
+    report.peakKb = peakResidentKb().value_or(-1);
+    report.barePeakKb = host.barePeakKb.value_or(-1);
+    report.allocationsCounted = heapAllocationsCounted();
+    printBenchReport(report);
 }
 
 } // namespace
 
-void printStressFigures(const StressPlan& plan, const std::vector<StressFrame>& frames, std::size_t alive,
-                        int spawned, const std::string& driver) {
-    const char* n = plan.name.c_str();
-    auto sim = [](const StressFrame& f) { return f.simulationMs; };
-    auto draw = [](const StressFrame& f) { return f.drawingMs; };
-    auto allocs = [](const StressFrame& f) { return static_cast<double>(f.allocations); };
-    auto shots = [](const StressFrame& f) { return static_cast<double>(f.shotsInFlight); };
-    const auto quiet =
-        std::count_if(frames.begin(), frames.end(), [](const StressFrame& f) { return f.spawnedNothing; });
-    std::printf("bench: %s: %zu frames measured, %zu monsters alive at the end, %d spawned in all\n", n,
-                frames.size(), alive, spawned);
-    std::printf("bench: %s: simulation  median %.3f ms  p99 %.3f ms\n", n,
-                percentile(frames, sim, 0.5, false), percentile(frames, sim, 0.99, false));
-    std::printf("bench: %s: drawing     median %.3f ms  p99 %.3f ms  (%s, 1280x720)\n", n,
-                percentile(frames, draw, 0.5, false), percentile(frames, draw, 0.99, false), driver.c_str());
-    std::printf("bench: %s: heap allocations per frame  median %.0f  p99 %.0f  max %.0f\n", n,
-                percentile(frames, allocs, 0.5, false), percentile(frames, allocs, 0.99, false),
-                percentile(frames, allocs, 1, false));
-    std::printf(
-        "bench: %s: in the %zu frames that build no new object (pooled shots and effects are reused): "
-        "median %.0f  p99 %.0f  max %.0f\n",
-        n, static_cast<std::size_t>(quiet), percentile(frames, allocs, 0.5, true),
-        percentile(frames, allocs, 0.99, true), percentile(frames, allocs, 1, true));
-    std::printf("bench: %s: shots in flight  median %.0f  max %.0f\n", n,
-                percentile(frames, shots, 0.5, false), percentile(frames, shots, 1, false));
+int runStressBench(BenchHost& host) {
+    const auto plans = stressPlans(host.monsters);
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        if (i > 0 && !host.reloadBattle()) return 1;
+        stressBattle(host, plans[i]);
+    }
+    return 0;
 }
 
 } // namespace gb

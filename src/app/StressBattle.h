@@ -1,36 +1,40 @@
 #pragma once
-// The battles of --bench: what each keeps alive around the hero, and the
-// figures measured over its frames.
+// The stress battles of --bench, one after the other on a fresh battle scene: a crowd kept at full
+// strength around the hero while the built-in player fights. Each prints, in one run: the
+// simulation's median and 99th percentile over all frames, frames with a hit and quiet frames; the
+// physics step against the solver alone; drawing against a bare SDL loop filling the same area in
+// this process; peak memory against a bare SDL GL process; heap allocations a frame, C and C++,
+// logic and drawing; and the shots in flight.
 
-#include <cstdint>
+#include "app/StressCrowd.h"
+
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace gb {
 
-struct StressPlan {
-    std::string name;               // printed before each of its figures
-    std::vector<std::string> kinds; // monster templates spawned in turn
-    std::string boss;               // a boss kept in the fight too, when set
-    int monsters = 40;              // alive at once
+class World;
+class Renderer;
+class SceneLoader;
+
+struct BenchHost {
+    World& world;
+    SceneLoader& loader;
+    Renderer& renderer;
+    std::function<void(const std::string& key, bool down)> key; // the input path the player uses
+    std::function<bool()> pumpInput;                            // false when the run is to end
+    std::function<bool()> reloadBattle;                         // a fresh battle scene
+    int monsters = 40;                                          // --bench-monsters
+    std::optional<long long> frames; // --frames: warm-up and measured frames together, per battle
+    std::optional<long> barePeakKb;  // measured before this process started SDL
 };
 
-// The crowd of walkers, and a battle of every kind with a boss and the shots
-// they all fire.
-const std::vector<StressPlan>& stressPlans();
+// The seed of a bench run that names none, so that two runs play the same battle.
+inline constexpr unsigned long long kBenchSeed = 1;
 
-// What one frame of a stress battle cost.
-struct StressFrame {
-    double simulationMs = 0, drawingMs = 0;
-    std::uint64_t allocations = 0;
-    bool spawnedNothing = false; // no new object was built (shots and effects from pools are reused)
-    int shotsInFlight = 0;
-};
-
-// Prints a battle's figures: medians and 99th percentiles of the simulation
-// and of drawing, heap allocations per frame (all frames, and the frames that
-// built no new object), and the shots in flight.
-void printStressFigures(const StressPlan& plan, const std::vector<StressFrame>& frames, std::size_t alive,
-                        int spawned, const std::string& driver);
+// Runs the stress battles, the first on the loaded battle scene, and prints their figures; returns
+// the exit code.
+int runStressBench(BenchHost& host);
 
 } // namespace gb

@@ -88,6 +88,7 @@ public:
     void TruHpMain(Vec2 pos, int count) { feedback_.showNumber(HitNumber::HeroLoss, pos, count); }
     void TruHpEnemy(Vec2 pos, int count) { feedback_.showNumber(HitNumber::EnemyLoss, pos, count); }
     void TruHpCrit(Vec2 pos, int count) { feedback_.showNumber(HitNumber::Critical, pos, count); }
+    std::uint64_t numbersShown() const { return feedback_.numbersShown(); }
 
     // Bars and skills.
     void FillAmoutHP(int hp) { hud_.showHealth(hp, Health); }

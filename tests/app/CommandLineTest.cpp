@@ -1,6 +1,8 @@
 #include "RunGame.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 using namespace gbtest;
 
@@ -50,23 +52,31 @@ TEST(CommandLine, APrefOnAFreshDataFolderLandsOnTopOfTheFirstRunProfile) {
 }
 
 TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
-    TempDir dir;
-    for (const char* name : {"a.json", "b.json"}) {
-        auto r = runGame("--headless --seed 7 --frames 120 --scene 2 --data-dir " + dir.str("data") +
-                         " --dump-scene " + dir.str(name));
-        ASSERT_EQ(r.exitCode, 0) << r.output;
+    // A quiet start, and a fight of the built-in player with hits, numbers from their pool, deaths
+    // and effects.
+    for (auto [args, frames, shows] : {std::tuple{"", 120, ""}, {"--autoplay --no-ads ", 900, "FxHpMain"}}) {
+        TempDir dir;
+        // Each run on a fresh profile: a fight saves what it earns.
+        for (const char* name : {"a", "b"}) {
+            auto r =
+                runGame("--headless --seed 7 " + std::string(args) + "--frames " + std::to_string(frames) +
+                        " --scene 2 --data-dir " + dir.str(std::string("data-") + name) + " --dump-scene " +
+                        dir.str(std::string(name) + ".json"));
+            ASSERT_EQ(r.exitCode, 0) << r.output;
+        }
+        const std::string a = readText(dir.path / "a.json");
+        EXPECT_FALSE(a.empty());
+        EXPECT_EQ(a, readText(dir.path / "b.json")) << args;
+        EXPECT_NE(a.find(shows), std::string::npos) << shows;
+        const auto scene = nlohmann::json::parse(a);
+        EXPECT_EQ(scene.at("scene"), 2);
+        EXPECT_EQ(scene.at("frame"), frames);
     }
-    const std::string a = readText(dir.path / "a.json");
-    EXPECT_FALSE(a.empty());
-    EXPECT_EQ(a, readText(dir.path / "b.json"));
-    const auto scene = nlohmann::json::parse(a);
-    EXPECT_EQ(scene.at("scene"), 2);
-    EXPECT_EQ(scene.at("frame"), 120);
 }
 
 TEST(CommandLine, BadArgumentsPrintUsageAndExitTwo) {
-    for (const char* args :
-         {"--frames", "--frames -3", "--scene 7", "--lang fr", "--pref novalue", "--bogus"}) {
+    for (const char* args : {"--frames", "--frames -3", "--scene 7", "--lang fr", "--pref novalue", "--bogus",
+                             "--bench-monsters 0", "--bench-monsters many"}) {
         auto r = runGame(args, false);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: gatebreak"), std::string::npos) << args;

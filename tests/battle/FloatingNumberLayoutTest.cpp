@@ -6,6 +6,7 @@
 #include "battle/fx/FxComponents.h"
 #include "battle/fx/NumberLanes.h"
 #include "platform/core/Assets.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/scene2d/Scene2dComponents.h"
@@ -100,6 +101,29 @@ TEST_F(NumberLayout, TheHerosNumberNextToAMonstersKeepsClearOfIt) {
     const auto pair = last(2);
     EXPECT_EQ(pair[1]->getComponent<FloatUp>()->lane(), 1);
     EXPECT_GE(std::abs(pair[1]->position().y - pair[0]->position().y), 0.5f);
+}
+
+TEST_F(NumberLayout, ANumberShownAgainFromItsPoolStartsOver) {
+    world.addSystem(std::make_unique<ObjectPools>(world));
+    gm->TruHpEnemy({0, 2}, 55);
+    GameObject* first = last(1)[0];
+    auto* text = first->getComponentInChildren<TextRenderer>();
+    const std::uint8_t opaque = text->color.a;
+    for (int f = 0; f < 75; ++f) // risen, faded out and given back
+        world.tick();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(text->color.a, 0);
+
+    const Vec2 at{5, 1};
+    gm->TruHpEnemy(at, 8);
+    world.tick();
+    EXPECT_EQ(ObjectPools::of(world)->size(gm->fxHpMain), 1u) << "the same number, shown again";
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(text->text, "-8");
+    EXPECT_EQ(text->color.a, opaque);
+    EXPECT_EQ(first->getComponent<FloatUp>()->lane(), 0);
+    EXPECT_NEAR(first->position().x, at.x, 0.3f) << "from where it was shown, not where it ended";
+    EXPECT_NEAR(first->position().y, at.y, 0.1f);
 }
 
 } // namespace

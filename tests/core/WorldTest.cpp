@@ -113,5 +113,70 @@ TEST(World, TransformsComposeThroughParents) {
     EXPECT_EQ(c->localScale().x, -1.f);
 }
 
+struct Named {
+    virtual ~Named() = default;
+    virtual int id() const = 0;
+};
+// The interface before the component: its part lies apart from the Component part.
+class First : public Named, public Component {
+    GB_COMPONENT(First)
+public:
+    int id() const override { return 1; }
+};
+class Second : public Component, public Named {
+    GB_COMPONENT(Second)
+public:
+    int id() const override { return 2; }
+};
+class Plain : public Component {
+    GB_COMPONENT(Plain)
+};
+
+// Finding by an interface, class after class (each class's cast is remembered).
+TEST(World, ComponentsAreFoundByInterfaceWhateverTheirLayout) {
+    World world;
+    for (int round = 0; round < 2; ++round) {
+        GameObject* a = world.createObject("a");
+        a->addComponent<Plain>();
+        a->addComponent<First>();
+        GameObject* b = world.createObject("b");
+        b->addComponent<Second>();
+        ASSERT_TRUE(a->getComponent<Named>());
+        EXPECT_EQ(a->getComponent<Named>()->id(), 1);
+        EXPECT_EQ(b->getComponent<Named>()->id(), 2);
+        EXPECT_EQ(b->getComponent<First>(), nullptr);
+        std::vector<Named*> all;
+        world.findObjectsOfType(all);
+        EXPECT_EQ(all.size(), 2u * (round + 1));
+    }
+}
+
+// World values are kept between changes: each one read after a change above follows it.
+TEST(World, WorldValuesFollowEveryChangeAboveThem) {
+    World world;
+    GameObject* top = world.createObject("top");
+    GameObject* mid = world.createObject("mid", top);
+    GameObject* leaf = world.createObject("leaf", mid);
+    leaf->setLocalPosition({1, 0, 0.5f});
+    EXPECT_EQ(leaf->position(), (Vec3{1, 0, 0.5f}));
+    top->setPosition({5, 2, 1});
+    EXPECT_EQ(leaf->position(), (Vec3{6, 2, 1.5f}));
+    mid->setLocalScale({-2, 1, 1});
+    EXPECT_EQ(leaf->position(), (Vec3{3, 2, 1.5f}));
+    EXPECT_EQ(leaf->lossyScale(), (Vec2{-2, 1}));
+    top->setLocalRotation(90);
+    EXPECT_NEAR(leaf->position().x, 5, 1e-5);
+    EXPECT_NEAR(leaf->position().y, 0, 1e-5);
+    EXPECT_EQ(leaf->rotation(), 90);
+    top->setLocalRotation(0);
+    GameObject* other = world.createObject("other");
+    other->setPosition({-10, 0, 0});
+    mid->setParent(other, false);
+    EXPECT_EQ(leaf->position(), (Vec3{-12, 0, 0.5f}));
+    other->translate({1, 1, 0});
+    EXPECT_EQ(leaf->position(), (Vec3{-11, 1, 0.5f}));
+    EXPECT_EQ(top->position(), (Vec3{5, 2, 1}));
+}
+
 } // namespace
 } // namespace gb

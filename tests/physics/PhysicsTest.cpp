@@ -23,6 +23,11 @@ public:
     void onTriggerExit(Collider2D&) override { ++exits; }
 };
 
+// Answers contacts through a base class it does not name itself.
+class InheritedCounter : public HitCounter {
+    GB_COMPONENT(InheritedCounter)
+};
+
 struct PhysicsFixture : ::testing::Test {
     World world;
     PhysicsSystem* physics = world.addSystem(std::make_unique<PhysicsSystem>(world));
@@ -91,6 +96,16 @@ TEST_F(PhysicsFixture, TriggerBeginsOncePerOverlapAndAgainAfterReentryOrReenable
                                   << counter->exits;
 }
 
+TEST_F(PhysicsFixture, ContactsReachCallbacksOverriddenInABaseClass) {
+    GameObject* hero = body("hero", {0, 0}, player);
+    GameObject* box = hitBox(hero, {0.5f, 0}, {3, 1});
+    auto* inherited = box->addComponent<InheritedCounter>();
+    body("enemy", {1.2f, 0}, enemy);
+    frames(4);
+    EXPECT_EQ(inherited->enters, 1);
+    EXPECT_EQ(box->getComponent<HitCounter>()->enters, 1);
+}
+
 TEST_F(PhysicsFixture, LinecastsSeeOnlyTheirLayers) {
     body("wall", {2, 0}, ground);
     body("hero", {4, 0}, player);
@@ -106,6 +121,46 @@ TEST_F(PhysicsFixture, LinecastsSeeOnlyTheirLayers) {
     EXPECT_TRUE(physics->linecast({4, 0}, {5, 0}, mask));
     EXPECT_TRUE(physics->overlapCircle({2.6f, 0}, 0.2f, 1u << ground));
     EXPECT_FALSE(physics->overlapCircle({2.6f, 0}, 0.2f, 1u << player));
+}
+
+// A layer few colliders are on is tested collider by collider, a crowded one through the broad
+// phase: the answers are the same (the nearest on the layer, sensors too, a start inside counts).
+TEST_F(PhysicsFixture, LinecastsAnswerAlikeForAFewCollidersOnALayerOrACrowd) {
+    for (const int crowd : {0, 30}) {
+        World w;
+        auto* ph = w.addSystem(std::make_unique<PhysicsSystem>(w));
+        ph->setGravity({0, 0});
+        auto make = [&](const char* name, Vec2 at, int layer, bool trigger) {
+            GameObject* o = w.createObject(name);
+            o->setLayer(layer);
+            o->setPosition({at, 0});
+            auto* c = o->addComponent<BoxCollider2D>();
+            c->isTrigger = trigger;
+            return o;
+        };
+        make("far", {8, 0}, player, false);
+        make("near", {5, 0}, player, true); // a sensor counts
+        make("wall", {3, 0}, ground, false);
+        for (int i = 0; i < crowd; ++i)
+            make("filler", {20 + static_cast<float>(i), 5}, player, false);
+        w.tick();
+        w.tick(); // the first physics step
+        const auto mask = 1u << player;
+        const RaycastHit2D hit = ph->linecast({0, 0}, {10, 0}, mask);
+        ASSERT_TRUE(hit) << crowd;
+        EXPECT_EQ(hit.collider->gameObject().name(), "near") << crowd;
+        EXPECT_NEAR(hit.point.x, 4.5f, 1e-4) << crowd;
+        EXPECT_NEAR(hit.fraction, 0.45f, 1e-5) << crowd;
+        const RaycastHit2D back = ph->linecast({10, 0}, {0, 0}, mask);
+        ASSERT_TRUE(back) << crowd;
+        EXPECT_EQ(back.collider->gameObject().name(), "far") << crowd;
+        const RaycastHit2D inside = ph->linecast({8.2f, 0}, {9, 0}, mask);
+        ASSERT_TRUE(inside) << crowd;
+        EXPECT_EQ(inside.fraction, 0) << crowd;
+        EXPECT_FALSE(ph->linecast({0, 0}, {4, 0}, mask)) << crowd; // the wall is on another layer
+        EXPECT_FALSE(ph->linecast({0, 1}, {10, 1}, mask)) << crowd;
+        EXPECT_FALSE(ph->linecast({5, 0.2f}, {5, 0.2f}, 1u << enemy)) << crowd;
+    }
 }
 
 TEST_F(PhysicsFixture, MovingAnObjectMovesItsBodyAndGravityMovesTheObject) {

@@ -100,6 +100,28 @@ TEST_F(DrawTest, CameraMapsWorldToWindowAndBack) {
     EXPECT_TRUE(pixelIs(shot, 640, 360, kBackground));
 }
 
+TEST_F(DrawTest, AFrameClearedToTheBackgroundLooksTheSameWithoutFillingItAgain) {
+    camera();
+    sprite("box", "t/red", {0, 0});
+    renderer().setFillAccounting(true);
+    const test::Picture filled = draw("filled.png");
+    const double filledPixels = renderer().stats().pixelsFilled;
+
+    renderer().beginFrame(system->backgroundColor());
+    system->drawWorld(renderer(), RenderSystem::Backdrop::Cleared);
+    std::string error;
+    ASSERT_TRUE(renderer().saveScreenshot(assetsRoot() / "cleared.png", error)) << error;
+    const double clearedPixels = renderer().stats().pixelsFilled;
+    renderer().present();
+    renderer().setFillAccounting(false);
+    const test::Picture cleared(assetsRoot() / "cleared.png");
+
+    for (auto [x, y] : {std::pair{640, 360}, {10, 10}, {1270, 710}})
+        EXPECT_TRUE(pixelIs(cleared, x, y, filled.at(x, y), 0));
+    EXPECT_TRUE(pixelIs(cleared, 10, 10, kBackground));
+    EXPECT_NEAR(filledPixels - clearedPixels, 1280.0 * 720.0, 1) << "one screen of pixels fewer";
+}
+
 TEST_F(DrawTest, MainCameraIsTheFirstEnabledOne) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* a = camera({0, 0});

@@ -4,6 +4,7 @@
 #include "data/DataGame.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 
@@ -17,14 +18,15 @@ void BattleFeedback::showNumber(HitNumber kind, Vec2 at, int count) {
     const TemplateRef& t = kind == HitNumber::HeroLoss    ? t_.fxHpEnemy
                            : kind == HitNumber::EnemyLoss ? t_.fxHpMain
                                                           : t_.fxHpCritical;
-    GameObject* o = instantiate(t, {at, 0}, nullptr);
+    // Numbers come and go by the dozen in a fight: they are shown again from a pool.
+    GameObject* o = pool::take(t, {at, 0}, &owner_.gameObject());
     if (!o) return;
+    ++numbersShown_;
     // Appended, not prepended: GCC 12 at -O3 takes "-" + std::string for an overlapping copy.
     std::string text = "-";
     text += std::to_string(count);
     ui::setText(ObjectRef(o->child(0)), text);
-    o->setParent(&owner_.gameObject(), true);
-    world().destroy(o, 1);
+    pool::give(*o, 1);
 }
 
 void BattleFeedback::notice(const std::string& english, const std::string& vietnamese) {

@@ -8,6 +8,7 @@
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Math.h"
 
+#include <cstdint>
 #include <string>
 
 namespace gb {
@@ -29,12 +30,15 @@ public:
 
     // "-count" at a world point, in the style of its kind.
     void showNumber(HitNumber kind, Vec2 at, int count);
+    // Numbers shown since the battle began (the stress battle tells hit frames by it).
+    std::uint64_t numbersShown() const { return numbersShown_; }
     // A notice for one second of game time.
     void notice(const std::string& english, const std::string& vietnamese);
 
 private:
     Component& owner_;
     FeedbackFields& t_;
+    std::uint64_t numbersShown_ = 0;
 };
 
 } // namespace gb

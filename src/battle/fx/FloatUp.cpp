@@ -17,6 +17,24 @@ void FloatUp::fields(Fields& f) {
 }
 
 void FloatUp::start() {
+    if (auto* text = gameObject().getComponentInChildren<TextRenderer>()) {
+        text_ = text->refAs(text);
+        alpha_ = text->color.a;
+    }
+    started_ = true;
+    begin();
+}
+
+void FloatUp::onEnable() {
+    if (!started_) return;
+    // Back from its pool: seen as it was first, until its next update starts it over where the
+    // battle has put it by then.
+    again_ = true;
+    if (TextRenderer* t = text_.get()) t->color.a = alpha_;
+}
+
+void FloatUp::begin() {
+    elapsed_ = 0;
     origin_ = gameObject().position();
     baseScale_ = gameObject().localScale();
     const GameTime& t = gameTime();
@@ -28,14 +46,15 @@ void FloatUp::start() {
     fanOffset_ = {side * pair * laneShift, static_cast<float>(lane_) * laneStep};
     const auto cell = [](float v) { return static_cast<std::int64_t>(std::lround(v * 64)); };
     sideways_ = drift * cosmeticJitter(t.frameCount * 64 + lane_, cell(origin_.x), cell(origin_.y));
-    if (auto* text = gameObject().getComponentInChildren<TextRenderer>()) {
-        text_ = text->refAs(text);
-        alpha_ = text->color.a;
-    }
     apply();
 }
 
 void FloatUp::update() {
+    if (again_) {
+        again_ = false;
+        begin();
+        return;
+    }
     elapsed_ += gameTime().deltaTime;
     apply();
 }

@@ -10,6 +10,9 @@
 // `laneShift`, alternately right and left, and each drifts sideways by its
 // own repeatable amount of up to `drift`. The spawn point itself is left
 // where the battle put it.
+//
+// A number can be shown again from a pool: each time it is enabled it starts
+// over from where it then stands.
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -32,6 +35,7 @@ public:
 
     void fields(Fields& f) override;
     void start() override;
+    void onEnable() override;
     void update() override;
 
     int lane() const { return lane_; }
@@ -45,6 +49,9 @@ private:
     int lane_ = 0;
     std::uint8_t alpha_ = 255;
     ComponentRef<TextRenderer> text_;
+    bool started_ = false;
+    bool again_ = false; // shown again: starts over on its next update
+    void begin();
     void apply();
 };
 

@@ -61,6 +61,7 @@ bool AssetCatalog::provide(std::string_view relative, std::string_view text,
     auto j = parseJson(text, relative, problems);
     if (!j) return false;
     cache_.insert_or_assign(std::string(relative), std::make_unique<nlohmann::json>(std::move(*j)));
+    ++version_;
     constexpr std::string_view dir = "templates/", ext = ".json";
     if (relative.starts_with(dir) && relative.ends_with(ext) && relative.size() > dir.size() + ext.size())
         knownTemplates_.emplace(relative.substr(dir.size(), relative.size() - dir.size() - ext.size()));

@@ -4,6 +4,7 @@
 
 #include "platform/core/LoadProblem.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -39,10 +40,14 @@ public:
     // A data file given as text instead of read from disk (tests, fuzzing):
     // false, with the problems, if it does not parse.
     bool provide(std::string_view relative, std::string_view text, std::vector<LoadProblem>& problems);
+    // Rises whenever a file already read may read differently (provide()), so that what was
+    // compiled from it is compiled again.
+    std::uint64_t version() const { return version_; }
 
 private:
     std::filesystem::path root_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+    std::uint64_t version_ = 0;
     // Names already seen on disk: loading a template checks every sprite and
     // template it names, and asking the file system each time is slow.
     mutable std::set<std::string, std::less<>> knownTemplates_, knownSprites_;

@@ -8,10 +8,12 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,16 @@ class GameObject;
 class Fields;
 class Collider2D;
 struct Collision2D;
+
+// The contact callbacks a component type answers, so that contacts skip the components that
+// answer none of them.
+enum ContactCallback : std::uint8_t {
+    kTriggerEnter = 1,
+    kTriggerExit = 2,
+    kCollisionEnter = 4,
+    kCollisionExit = 8,
+    kAnyContact = 15,
+};
 
 class Component {
 public:
@@ -54,6 +66,10 @@ public:
     virtual void onTriggerExit(Collider2D& /*other*/) {}
     virtual void onCollisionEnter(const Collision2D& /*c*/) {}
     virtual void onCollisionExit(const Collision2D& /*c*/) {}
+    // The ContactCallback bits of the ones this type overrides (GB_COMPONENT fills it in; a class
+    // without it hears every contact).
+    virtual std::uint8_t contactCallbacksOverridden() const { return kAnyContact; }
+    std::uint8_t contactCallbacks() const { return contactCallbacks_; }
 
     // Fields read from scene files and written to scene dumps (one visitor
     // serves both).
@@ -87,16 +103,34 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    bool enabledCalled_ = false; // onEnable ran without a matching onDisable
+    bool enabledCalled_ = false;                  // onEnable ran without a matching onDisable
+    std::uint8_t contactCallbacks_ = kAnyContact; // taken from the type once it is on an object
     std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> handlers_;
 };
 
-// Declares the type name of a component class.
+// The ContactCallback bits of the contact callbacks T (or a base between it and Component)
+// overrides.
+template <class T> constexpr std::uint8_t contactCallbacksOf() {
+    std::uint8_t bits = 0;
+    if (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider2D&)>)
+        bits |= kTriggerEnter;
+    if (!std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider2D&)>) bits |= kTriggerExit;
+    if (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Collision2D&)>)
+        bits |= kCollisionEnter;
+    if (!std::is_same_v<decltype(&T::onCollisionExit), void (Component::*)(const Collision2D&)>)
+        bits |= kCollisionExit;
+    return bits;
+}
+
+// Declares the type name of a component class (and which contact callbacks it answers).
 #define GB_COMPONENT(Type)                                                                                   \
 public:                                                                                                      \
     static constexpr std::string_view kTypeName = #Type;                                                     \
     std::string_view typeName() const override {                                                             \
         return kTypeName;                                                                                    \
+    }                                                                                                        \
+    std::uint8_t contactCallbacksOverridden() const override {                                               \
+        return ::gb::contactCallbacksOf<Type>();                                                             \
     }
 
 } // namespace gb

@@ -11,6 +11,20 @@ Fields::Fields(const nlohmann::json& in, LoadContext& ctx, std::string jsonPath,
 
 Fields::Fields(nlohmann::json& out) : out_(&out) {}
 
+Fields Fields::capturing(FieldImage& image, const TreeIndex& tree) {
+    Fields f;
+    f.captureInto_ = &image;
+    f.tree_ = &tree;
+    return f;
+}
+
+Fields Fields::applying(const FieldImage& image, const TreeIndex& tree) {
+    Fields f;
+    f.applyFrom_ = &image;
+    f.tree_ = &tree;
+    return f;
+}
+
 const nlohmann::json* Fields::take(std::string_view name) {
     auto it = in_->find(name);
     if (it == in_->end()) return nullptr;

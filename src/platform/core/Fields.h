@@ -14,6 +14,7 @@
 
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Assets.h"
+#include "platform/core/FieldImage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Math.h"
@@ -63,15 +64,25 @@ public:
     Fields(const nlohmann::json& in, LoadContext& ctx, std::string jsonPath, GameObject& self);
     // Writing into `out`.
     explicit Fields(nlohmann::json& out);
+    // Copying every field of a component into `image`, or from `image` into another component of
+    // the same type; references are places in `tree`.
+    static Fields capturing(FieldImage& image, const TreeIndex& tree);
+    static Fields applying(const FieldImage& image, const TreeIndex& tree);
 
+    // Neither holds while an image is captured or applied.
     bool loading() const { return in_ != nullptr; }
     bool dumping() const { return out_ != nullptr; }
+    // Applying: whether every field found its slot, and how many slots were used.
+    bool applyFailed() const { return applyFailed_; }
+    std::size_t slotsApplied() const { return at_; }
 
     template <class T> Fields& operator()(std::string_view name, T& value) {
         if (out_) {
             (*out_)[std::string(name)] = encode(value);
-        } else if (const nlohmann::json* j = take(name)) {
-            decode(*j, value, fieldPath(name));
+        } else if (in_) {
+            if (const nlohmann::json* j = take(name)) decode(*j, value, fieldPath(name));
+        } else {
+            copy(value);
         }
         return *this;
     }
@@ -91,6 +102,8 @@ public:
             for (const auto& [n, e] : names)
                 if (e == value) v = std::string(n);
             (*out_)[std::string(name)] = std::move(v);
+        } else if (!in_) {
+            copy(value);
         } else if (const nlohmann::json* j = take(name)) {
             if (j->is_string())
                 for (const auto& [n, e] : names)
@@ -112,6 +125,8 @@ public:
             Fields f(sub);
             visit(f, value);
             (*out_)[std::string(name)] = std::move(sub);
+        } else if (!in_) {
+            visit(*this, value);
         } else if (const nlohmann::json* j = take(name)) {
             readRecord(*j, jsonPath_ + "/" + std::string(name), value, visit);
         }
@@ -128,6 +143,8 @@ public:
                 arr.push_back(std::move(sub));
             }
             (*out_)[std::string(name)] = std::move(arr);
+        } else if (!in_) {
+            copyRecords(values, visit);
         } else if (const nlohmann::json* j = take(name)) {
             const std::string p = jsonPath_ + "/" + std::string(name);
             if (!j->is_array()) {
@@ -149,7 +166,30 @@ public:
     void finish(std::initializer_list<std::string_view> alsoAllowed = {});
 
 private:
+    Fields() = default;
     const nlohmann::json* take(std::string_view name);
+
+    template <class T> void copy(T& value) {
+        if (captureInto_) {
+            captureInto_->capture(value, *tree_);
+        } else if (applyFrom_ && !applyFailed_) {
+            applyFailed_ = !applyFrom_->apply(at_, value, *tree_);
+        }
+    }
+    template <class R, class F> void copyRecords(std::vector<R>& values, F& visit) {
+        if (captureInto_) {
+            captureInto_->captureCount(values.size());
+        } else if (applyFrom_ && !applyFailed_) {
+            std::size_t n = 0;
+            applyFailed_ = !applyFrom_->applyCount(at_, n);
+            if (applyFailed_) return;
+            values.resize(n);
+        } else {
+            return;
+        }
+        for (auto& v : values)
+            visit(*this, v);
+    }
     // The JSON path of a field, in a buffer reused from field to field (a
     // template is read every time it is instantiated).
     const std::string& fieldPath(std::string_view name) {
@@ -246,6 +286,11 @@ private:
     std::string jsonPath_;
     std::vector<const nlohmann::json*> taken_; // the values read, for finish()
     std::string pathBuf_;
+    FieldImage* captureInto_ = nullptr;
+    const FieldImage* applyFrom_ = nullptr;
+    const TreeIndex* tree_ = nullptr;
+    std::size_t at_ = 0;
+    bool applyFailed_ = false;
 };
 
 } // namespace gb

@@ -43,50 +43,34 @@ void GameObject::propagateActive(bool nowActive) {
         if (ch->activeSelf_) ch->propagateActive(nowActive);
 }
 
-Affine2 GameObject::worldMatrix() const {
-    Affine2 m = Affine2::trs(localPos_.xy(), localRot_, {localScale_.x, localScale_.y});
-    for (const GameObject* p = parent_; p; p = p->parent_)
-        m = Affine2::trs(p->localPos_.xy(), p->localRot_, {p->localScale_.x, p->localScale_.y}) * m;
-    return m;
+void GameObject::updateWorldPose() const {
+    const Affine2 local = Affine2::trs(localPos_.xy(), localRot_, {localScale_.x, localScale_.y});
+    if (parent_) {
+        const WorldPose& up = parent_->worldPose();
+        pose_.matrix = up.matrix * local;
+        pose_.z = localPos_.z + up.z;
+        pose_.rotation = localRot_ + up.rotation;
+        pose_.scale = {localScale_.x * up.scale.x, localScale_.y * up.scale.y};
+    } else {
+        pose_ = {local, localPos_.z, localRot_, {localScale_.x, localScale_.y}};
+    }
+    poseStale_ = false;
 }
 
-Vec3 GameObject::position() const {
-    float z = localPos_.z;
-    Vec2 p = localPos_.xy();
-    if (parent_) {
-        p = parent_->worldMatrix().apply(p);
-        for (const GameObject* q = parent_; q; q = q->parent_)
-            z += q->localPos_.z;
-    }
-    return {p, z};
+void GameObject::invalidateWorld() {
+    if (poseStale_) return;
+    poseStale_ = true;
+    for (const auto& ch : children_)
+        ch->invalidateWorld();
 }
 
 void GameObject::setPosition(Vec3 p) {
     if (!parent_) {
-        localPos_ = p;
+        setLocalPosition(p);
         return;
     }
-    const Vec2 local = parent_->worldMatrix().inverse().apply(p.xy());
-    float parentZ = 0;
-    for (const GameObject* q = parent_; q; q = q->parent_)
-        parentZ += q->localPos_.z;
-    localPos_ = {local, p.z - parentZ};
-}
-
-float GameObject::rotation() const {
-    float r = localRot_;
-    for (const GameObject* q = parent_; q; q = q->parent_)
-        r += q->localRot_;
-    return r;
-}
-
-Vec2 GameObject::lossyScale() const {
-    Vec2 s{localScale_.x, localScale_.y};
-    for (const GameObject* q = parent_; q; q = q->parent_) {
-        s.x *= q->localScale_.x;
-        s.y *= q->localScale_.y;
-    }
-    return s;
+    const WorldPose& up = parent_->worldPose();
+    setLocalPosition({up.matrix.inverse().apply(p.xy()), p.z - up.z});
 }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorld) {
@@ -109,6 +93,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
         self = world_->releaseRoot(this);
     }
     parent_ = newParent;
+    invalidateWorld();
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else
@@ -119,6 +104,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
         const Vec2 ps = newParent ? newParent->lossyScale() : Vec2{1, 1};
         localScale_.x = ps.x != 0 ? worldScale.x / ps.x : worldScale.x;
         localScale_.y = ps.y != 0 ? worldScale.y / ps.y : worldScale.y;
+        // Its world values are stale since it moved under its new parent.
         localRot_ = worldRot - (newParent ? newParent->rotation() : 0.f);
     }
     const bool nowActive = activeInHierarchy();
@@ -172,6 +158,8 @@ bool GameObject::isDescendantOf(const GameObject* ancestor) const {
 Component* GameObject::addComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->contactCallbacks_ = raw->contactCallbacksOverridden();
+    contactCallbacks_ |= raw->contactCallbacks_;
     components_.push_back(std::move(c));
     world_->registerComponent(raw);
     return raw;

@@ -52,19 +52,35 @@ public:
     bool pendingDestroy() const { return pendingDestroy_; }
 
     // Transform: local position, rotation about the view axis in degrees,
-    // local scale. World values compose the parent chain.
+    // local scale. World values compose the parent chain; they are kept until
+    // this object or one above it moves.
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (p == localPos_) return;
+        localPos_ = p;
+        invalidateWorld();
+    }
     float localRotation() const { return localRot_; }
-    void setLocalRotation(float deg) { localRot_ = deg; }
+    void setLocalRotation(float deg) {
+        if (deg == localRot_) return;
+        localRot_ = deg;
+        invalidateWorld();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        invalidateWorld();
+    }
 
-    Vec3 position() const;
+    Vec3 position() const {
+        const WorldPose& w = worldPose();
+        return {w.matrix.tx, w.matrix.ty, w.z};
+    }
     void setPosition(Vec3 p);
-    float rotation() const;
-    Vec2 lossyScale() const;
-    Affine2 worldMatrix() const;
+    float rotation() const { return worldPose().rotation; }
+    Vec2 lossyScale() const { return worldPose().scale; }
+    const Affine2& worldMatrix() const { return worldPose().matrix; }
     // Moves by a world-space offset.
     void translate(Vec3 d) { setPosition(position() + d); }
 
@@ -90,6 +106,8 @@ public:
     template <class T> T* getComponentInParent() const;
     template <class T> void getComponents(std::vector<T*>& out) const;
     std::span<const std::unique_ptr<Component>> components() const { return components_; }
+    // The contact callbacks any of its components answers (see ContactCallback).
+    std::uint8_t contactCallbacks() const { return contactCallbacks_; }
 
     // A named message to every component of this object that answers it.
     // Returns whether any did.
@@ -97,6 +115,20 @@ public:
 
 private:
     friend class World;
+    // The world values of the transform, made from the parent's when asked for after a change.
+    struct WorldPose {
+        Affine2 matrix;
+        float z = 0, rotation = 0;
+        Vec2 scale{1, 1};
+    };
+    const WorldPose& worldPose() const {
+        if (poseStale_) updateWorldPose();
+        return pose_;
+    }
+    void updateWorldPose() const;
+    // This object and everything below it: world values to be made again. An object whose values
+    // are stale has stale ones below it too, so the walk stops there.
+    void invalidateWorld();
     void propagateActive(bool nowActive);
     void collectSubtree(std::vector<GameObject*>& out);
 
@@ -109,10 +141,13 @@ private:
     bool activeSelf_ = true;
     bool keepAlive_ = false;
     bool pendingDestroy_ = false;
+    std::uint8_t contactCallbacks_ = 0;
     Vec3 localPos_{};
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
     GameObject* parent_ = nullptr;
+    mutable WorldPose pose_;
+    mutable bool poseStale_ = true;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -120,6 +155,7 @@ private:
 } // namespace gb
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 
 namespace gb {
 
@@ -130,7 +166,7 @@ template <class T, class... Args> T* GameObject::addComponent(Args&&... args) {
 template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -151,7 +187,7 @@ template <class T> T* GameObject::getComponentInParent() const {
 template <class T> void GameObject::getComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get())) out.push_back(t);
 }
 
 } // namespace gb

@@ -84,6 +84,8 @@ struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine2 trs(Vec2 t, float rotationDeg, Vec2 s) {
+        // Unturned (most of a scene): the same values as below, without the sine and cosine.
+        if (rotationDeg == 0) return {1.f * s.x, 0.f * s.x, -0.f * s.y, 1.f * s.y, t.x, t.y};
         const float r = rotationDeg * 3.14159265358979f / 180.f;
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prototype.h"
 #include "platform/core/World.h"
 
 #include <algorithm>
@@ -94,6 +95,20 @@ SceneLoader* currentSceneLoader() {
 GameObject* instantiate(const TemplateRef& t, Vec3 position, GameObject* parent) {
     if (!g_loader || !t) return nullptr;
     return g_loader->instantiate(t.name, position, parent);
+}
+
+SceneLoader::SceneLoader(World& world, AssetCatalog& assets) : world_(world), assets_(assets) {}
+SceneLoader::~SceneLoader() = default;
+
+const Prototype* SceneLoader::prototypeFor(std::string_view name) const {
+    // The content check wants every component built from its own node.
+    if (log_) return nullptr;
+    const auto it = compiled_.find(name);
+    if (it == compiled_.end() || !it->second.prototype || it->second.assetsVersion != assets_.version())
+        return nullptr;
+    // Past the budget, a load from the file says so.
+    if (it->second.prototype->objectCount() > objectsLeft_) return nullptr;
+    return it->second.prototype.get();
 }
 
 GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p, GameObject* parent,
@@ -214,22 +229,34 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
                                      std::vector<LoadProblem>* problems) {
     std::vector<LoadProblem> local;
     std::vector<LoadProblem>& out = problems ? *problems : local;
-    const std::string name(templateName);
+    if (spawnObserver_) spawnObserver_(templateName);
     GameObject* root = nullptr;
     // A component may spawn as it is made (in its awake): that load nests in
     // this one, shares its object budget, and may not nest without end.
     if (nested_ >= kMaxObjectDepth) {
-        out.push_back({"templates/" + name + ".json", "",
+        out.push_back({"templates/" + std::string(templateName) + ".json", "",
                        "templates spawn one another as they are made, more than " +
                            std::to_string(kMaxObjectDepth) + " deep"});
     } else {
         if (nested_++ == 0) objectsLeft_ = kMaxObjectsPerLoad;
         world_.beginBatch();
-        root = buildTemplate(name, nullptr, out, 0);
+        if (const Prototype* p = prototypeFor(templateName)) {
+            root = p->instantiate(world_);
+            objectsLeft_ -= p->objectCount();
+        } else {
+            const std::string name(templateName);
+            const std::size_t before = out.size();
+            root = buildTemplate(name, nullptr, out, 0);
+            // Compiled from a load that went without a problem, before anything wakes; once per
+            // version of the file, whether or not it can be copied.
+            const auto it = compiled_.find(name);
+            const bool tried = it != compiled_.end() && it->second.assetsVersion == assets_.version();
+            if (root && out.size() == before && !log_ && !tried)
+                compiled_.insert_or_assign(name, Compiled{Prototype::capture(*root), assets_.version()});
+        }
         if (root) {
             // Placed at the world position first, then parented keeping it.
-            Vec3 p = position;
-            root->setLocalPosition(p);
+            root->setLocalPosition(position);
             if (parent) root->setParent(parent, true);
         }
         world_.endBatch();

@@ -17,6 +17,9 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Math.h"
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -27,6 +30,7 @@ namespace gb {
 class World;
 class GameObject;
 class Component;
+class Prototype;
 struct TemplateRef;
 
 // A component as a load built it: where in which file it was described.
@@ -45,11 +49,15 @@ public:
     static constexpr int kMaxObjectDepth = 64;
     static constexpr int kMaxObjectsPerLoad = 50000;
 
-    SceneLoader(World& world, AssetCatalog& assets) : world_(world), assets_(assets) {}
+    SceneLoader(World& world, AssetCatalog& assets);
+    ~SceneLoader();
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
 
     // A new instance of a template at a world position. On problems the
     // instance is still built from what could be read; problems are logged
-    // unless a list is given.
+    // unless a list is given. A template whose file loaded without a problem is
+    // compiled then, and later instances are copies of what it built.
     GameObject* instantiate(std::string_view templateName, Vec3 position, GameObject* parent = nullptr,
                             std::vector<LoadProblem>* problems = nullptr);
     // Builds every object of scenes/<name>.json. False if the file could not
@@ -58,12 +66,19 @@ public:
     // While set, every component built is added to `log` (the content check
     // looks at what was built against where it was described).
     void setBuildLog(std::vector<BuiltComponent>* log) { log_ = log; }
+    // While set, hears the template's name of every instance made (the benchmark tells the frames
+    // that show a hit from the others by it).
+    void setSpawnObserver(std::function<void(std::string_view templateName)> observer) {
+        spawnObserver_ = std::move(observer);
+    }
 
 private:
     GameObject* build(const nlohmann::json& node, const std::string& jsonPath, GameObject* parent,
                       struct LoadContext& ctx, int depth);
     GameObject* buildTemplate(const std::string& name, GameObject* parent, std::vector<LoadProblem>& problems,
                               int depth);
+    // The compiled template to copy, if it is compiled and still fits this load's object budget.
+    const Prototype* prototypeFor(std::string_view name) const;
 
     World& world_;
     AssetCatalog& assets_;
@@ -71,6 +86,12 @@ private:
     int objectsLeft_ = kMaxObjectsPerLoad; // of the load under way; -1 once the limit was reported
     int nested_ = 0;                       // loads under way: spawns made while objects awake nest
     std::vector<BuiltComponent>* log_ = nullptr;
+    std::function<void(std::string_view)> spawnObserver_;
+    struct Compiled {
+        std::unique_ptr<Prototype> prototype; // nothing: the template cannot be copied this way
+        std::uint64_t assetsVersion = 0;
+    };
+    std::map<std::string, Compiled, std::less<>> compiled_;
 };
 
 // Instantiates with the world's current loader (set by the app).

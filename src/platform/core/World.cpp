@@ -188,6 +188,8 @@ void World::tick() {
         forEachActive([](Component& c) { c.fixedUpdate(); });
         for (auto& [type, sys] : systems_)
             sys->fixedStep(GameTime::kFixedStep);
+        for (auto& [type, sys] : systems_)
+            sys->afterFixedStep();
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
         runStarts();

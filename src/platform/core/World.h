@@ -23,6 +23,7 @@ class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
     virtual void fixedStep(float /*dt*/) {} // after every component's fixedUpdate
+    virtual void afterFixedStep() {}        // after every system's fixedStep (contact callbacks)
     virtual void beforeUpdate() {}          // input, pointer events
     virtual void afterUpdate() {}           // tweens, animation, particles
     virtual void afterLateUpdate() {}       // camera

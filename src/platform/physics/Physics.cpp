@@ -6,7 +6,9 @@
 #include "platform/core/JsonReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <box2d/box2d.h>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -51,6 +53,10 @@ struct PhysicsSystem::Impl : b2ContactListener {
     std::vector<ContactEvent> dispatching;
     std::vector<Vec2> scratch;
     std::vector<Vec2> localScratch;
+    Timing timing;
+    // The colliders with a fixture, by the layer their fixture's category names (as of the last
+    // step): a query for a layer few colliders are on tests them one by one.
+    std::array<std::vector<Collider2D*>, Layers::kMax> byLayer;
 
     explicit Impl(World& w) : world(w) {
         masks.fill(0xffffffffu);
@@ -333,6 +339,8 @@ void PhysicsSystem::removeCollider(Collider2D& c) {
     c.rigidbody_ = {};
     auto& v = impl_->colliders;
     v.erase(std::remove(v.begin(), v.end(), &c), v.end());
+    for (auto& layer : impl_->byLayer)
+        layer.erase(std::remove(layer.begin(), layer.end(), &c), layer.end());
     // End contacts reported by the fixture's removal must not reach a collider
     // that is being disabled or destroyed: drop them.
     auto& e = impl_->events;
@@ -417,7 +425,16 @@ void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly,
 
 } // namespace
 
+const PhysicsSystem::Timing& PhysicsSystem::timing() const {
+    return impl_->timing;
+}
+void PhysicsSystem::resetTiming() {
+    impl_->timing = {};
+}
+
 void PhysicsSystem::fixedStep(float dt) {
+    using Clock = std::chrono::steady_clock;
+    const auto stepStart = Clock::now();
     Impl& m = *impl_;
     // 1. Objects moved by game code move their bodies.
     for (Rigidbody2D* rb : m.bodies) {
@@ -444,6 +461,8 @@ void PhysicsSystem::fixedStep(float dt) {
     }
 
     // 2. Colliders attach to their nearest body and follow pose changes.
+    for (auto& layer : m.byLayer)
+        layer.clear();
     for (Collider2D* c : m.colliders) {
         GameObject& self = c->gameObject();
         Rigidbody2D* rb = nullptr;
@@ -539,6 +558,7 @@ void PhysicsSystem::fixedStep(float dt) {
             c->fixture_->SetFilterData(filter);
         }
         if (c->fixture_->IsSensor() != c->isTrigger) c->fixture_->SetSensor(c->isTrigger);
+        m.byLayer[static_cast<std::size_t>(std::countr_zero(category))].push_back(c);
     }
 
     // 3. Impulses held for this step, with the masses settled; then the step.
@@ -547,7 +567,9 @@ void PhysicsSystem::fixedStep(float dt) {
             rb->body_->ApplyLinearImpulseToCenter(toB2(rb->pendingImpulse_), true);
             rb->pendingImpulse_ = {};
         }
+    const auto solverStart = Clock::now();
     m.b2.Step(dt, 8, 3);
+    m.timing.solverSeconds += std::chrono::duration<double>(Clock::now() - solverStart).count();
 
     // 4. Dynamic bodies move their objects.
     for (Rigidbody2D* rb : m.bodies) {
@@ -566,22 +588,33 @@ void PhysicsSystem::fixedStep(float dt) {
         }
     }
 
-    // 5. Contacts, after the step, to both sides.
+    m.timing.stepSeconds += std::chrono::duration<double>(Clock::now() - stepStart).count();
+    ++m.timing.steps;
+}
+
+// Contacts of the step, to both sides, once every system has stepped: what a hit sets off (numbers,
+// effects, deaths) runs outside the physics step.
+void PhysicsSystem::afterFixedStep() {
+    Impl& m = *impl_;
     m.dispatching.swap(m.events);
     m.events.clear();
     for (const ContactEvent& e : m.dispatching) {
         auto& table = HandleTable::instance();
         if (!table.get(e.ha) || !table.get(e.hb)) continue;
+        const std::uint8_t callback = e.trigger ? (e.begin ? kTriggerEnter : kTriggerExit)
+                                                : (e.begin ? kCollisionEnter : kCollisionExit);
         auto deliver = [&](Collider2D* self, Collider2D* other) {
             if (!table.get(self->handle()) || !table.get(other->handle())) return;
             GameObject* targets[2] = {&self->gameObject(), self->attachedBodyObject()};
             const int count = targets[1] != targets[0] ? 2 : 1;
             for (int t = 0; t < count; ++t) {
                 GameObject* g = targets[t];
+                // Only the components that answer this kind of contact hear it.
+                if (!(g->contactCallbacks() & callback)) continue;
                 const auto comps = g->components();
                 for (std::size_t i = 0; i < comps.size(); ++i) {
                     Component* comp = comps[i].get();
-                    if (!comp->isActiveAndEnabled()) continue;
+                    if (!(comp->contactCallbacks() & callback) || !comp->isActiveAndEnabled()) continue;
                     if (!table.get(other->handle())) return;
                     if (e.trigger) {
                         if (e.begin)
@@ -609,7 +642,50 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
     RaycastHit2D best;
     // A point that is no number would lie inside everything.
     if (!usable(from) || !usable(to)) return best;
-    // A collider that holds the start point is hit at the start.
+    const b2Vec2 start = toB2(from);
+    const Vec2 d = to - from;
+    // The physics asserts on a ray it cannot give a direction.
+    const bool hasDirection = d.x * d.x + d.y * d.y > 0;
+    b2RayCastInput input;
+    input.p1 = start;
+    input.p2 = toB2(to);
+    input.maxFraction = 1;
+    // Box2D reports in no set order: keep the nearest.
+    auto keep = [&](b2Fixture* f, float fraction) {
+        if (!best.collider || fraction < best.fraction)
+            best = {Impl::colliderOf(f), fromB2((1.0f - fraction) * input.p1 + fraction * input.p2),
+                    fraction};
+    };
+
+    // Few colliders on the layers asked for (the hero's, say): each is tested directly, in place
+    // of walking the broad phase past everything else on the way.
+    constexpr std::size_t kDirectAtMost = 8;
+    std::size_t candidates = 0;
+    for (int layer = 0; layer < Layers::kMax; ++layer)
+        if (layerMask & (1u << layer)) candidates += m.byLayer[static_cast<std::size_t>(layer)].size();
+    if (candidates <= kDirectAtMost) {
+        auto each = [&](auto&& visit) {
+            for (int layer = 0; layer < Layers::kMax; ++layer)
+                if (layerMask & (1u << layer))
+                    for (Collider2D* c : m.byLayer[static_cast<std::size_t>(layer)])
+                        if (c->fixture_ && !visit(c->fixture_)) return;
+        };
+        // A collider that holds the start point is hit at the start.
+        Collider2D* inside = nullptr;
+        each([&](b2Fixture* f) {
+            if (f->TestPoint(start)) inside = Impl::colliderOf(f);
+            return inside == nullptr;
+        });
+        if (inside) return {inside, from, 0};
+        if (!hasDirection) return best;
+        each([&](b2Fixture* f) {
+            b2RayCastOutput out;
+            if (f->RayCast(&out, input, 0)) keep(f, out.fraction);
+            return true;
+        });
+        return best;
+    }
+
     struct PointQuery : b2QueryCallback {
         b2Vec2 p;
         std::uint32_t mask;
@@ -623,31 +699,32 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
             return true;
         }
     } pq;
-    pq.p = toB2(from);
+    pq.p = start;
     pq.mask = layerMask;
     b2AABB box;
     box.lowerBound = pq.p - b2Vec2(0.001f, 0.001f);
     box.upperBound = pq.p + b2Vec2(0.001f, 0.001f);
     m.b2.QueryAABB(&pq, box);
     if (pq.found) return {pq.found, from, 0};
+    if (!hasDirection) return best;
 
-    // The physics asserts on a ray it cannot give a direction.
-    const Vec2 d = to - from;
-    if (!(d.x * d.x + d.y * d.y > 0)) return best;
-    struct Ray : b2RayCastCallback {
+    // The broad phase's own walk, with the layer looked at before the shape is.
+    struct Ray {
+        const b2BroadPhase* broadPhase;
         std::uint32_t mask;
-        RaycastHit2D hit;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2&, float fraction) override {
-            if (!(f->GetFilterData().categoryBits & mask)) return -1;
-            // Box2D reports in no set order: keep the nearest.
-            if (!hit.collider || fraction < hit.fraction)
-                hit = {Impl::colliderOf(f), fromB2(point), fraction};
-            return fraction;
+        decltype(keep)* nearest;
+        float RayCastCallback(const b2RayCastInput& in, int proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (!(f->GetFilterData().categoryBits & mask)) return in.maxFraction;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
+            (*nearest)(f, out.fraction);
+            return out.fraction;
         }
-    } ray;
-    ray.mask = layerMask;
-    m.b2.RayCast(&ray, toB2(from), toB2(to));
-    return ray.hit;
+    } ray{&m.b2.GetContactManager().m_broadPhase, layerMask, &keep};
+    m.b2.GetContactManager().m_broadPhase.RayCast(&ray, input);
+    return best;
 }
 
 void PhysicsSystem::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask,

@@ -152,6 +152,7 @@ public:
                           std::vector<Collider2D*>& out) const;
 
     void fixedStep(float dt) override;
+    void afterFixedStep() override;
     void objectDestroyed(GameObject& o) override;
 
     // Used by the components.
@@ -161,6 +162,16 @@ public:
     void removeCollider(Collider2D& c);
 
     std::size_t bodyCount() const;
+
+    // Where the steps' time went, summed since the last reset: the whole step (bodies and
+    // colliders synced, the solver, objects moved, contacts sorted) and the solver alone.
+    struct Timing {
+        double stepSeconds = 0;
+        double solverSeconds = 0;
+        std::uint64_t steps = 0;
+    };
+    const Timing& timing() const;
+    void resetTiming();
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "platform/render/GeometryBatch.h"
 
+#include "platform/render/FillArea.h"
+
 namespace gb {
 
 GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -29,12 +31,20 @@ SDL_Vertex* GeometryBatch::appendQuad(SDL_Texture* texture) {
     return append(texture, 4, kQuad);
 }
 
+void GeometryBatch::setFillAccounting(bool on, float outputWidth, float outputHeight) {
+    accountFill_ = on;
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
+}
+
 void GeometryBatch::flush() {
     if (!indices_.empty()) {
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
         ++stats_.geometryCalls;
         stats_.triangles += static_cast<int>(indices_.size() / 3);
+        if (accountFill_)
+            stats_.pixelsFilled += coveredPixels(vertices_, indices_, outputWidth_, outputHeight_);
     }
     vertices_.clear();
     indices_.clear();

@@ -21,6 +21,8 @@ public:
     // A quad (two triangles) of texture.
     SDL_Vertex* appendQuad(SDL_Texture* texture);
     void flush();
+    // While on, each flush adds the output pixels its triangles cover to stats().pixelsFilled.
+    void setFillAccounting(bool on, float outputWidth, float outputHeight);
 
     RenderStats& stats() { return stats_; }
 
@@ -28,6 +30,8 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     bool enabled_ = true;
+    bool accountFill_ = false;
+    float outputWidth_ = 0, outputHeight_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     RenderStats stats_;

@@ -67,6 +67,9 @@ struct RenderStats {
     int geometryCalls = 0; // SDL_RenderGeometry calls
     int triangles = 0;
     int textRenders = 0; // strings rasterised because they were not cached
+    // Output pixels covered by the triangles drawn (each counted as often as it is drawn over),
+    // kept only while fill accounting is on.
+    double pixelsFilled = 0;
 };
 
 } // namespace gb

@@ -12,6 +12,7 @@
 
 #include "platform/render/RenderTypes.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -65,6 +66,9 @@ public:
     // image is reported once and gives a sprite marked missing, which draws
     // a magenta marker.
     Sprite sprite(std::string_view name);
+    // Rises whenever sprites looked up before may have gone (their textures released): a handle
+    // kept from a lookup stays good while this stays the same.
+    std::uint64_t spriteEpoch() const;
     std::vector<std::string> missingSprites() const;
     // Loads every sprite under a folder of art at once (a character's parts,
     // say), on one atlas page when they fit on one, so drawing them together
@@ -98,6 +102,11 @@ public:
 
     // Merging consecutive draws is on by default; off is for comparisons.
     void setBatching(bool on);
+    // Counts the pixels each frame's triangles cover (RenderStats::pixelsFilled); off by default.
+    void setFillAccounting(bool on);
+    // For the benchmark's bare loop: covers `pixels` of the output with one blended, textured
+    // rectangle after another by plain SDL calls, past everything of this renderer's own.
+    void fillBare(double pixels);
     const RenderStats& stats() const;
     const RenderStats& lastFrameStats() const;
 

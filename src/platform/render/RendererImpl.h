@@ -32,6 +32,8 @@ struct Renderer::Impl {
     std::vector<SDL_Rect> clips;
     RenderStats lastFrame;
     Size viewport;
+    bool accountFill = false;
+    sdl::TexturePtr bareTexture; // the bare loop's one texture, made on first use
 
     SDL_Color vertexColor(Color c, bool textured) const;
     void applyClip();

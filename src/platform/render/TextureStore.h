@@ -55,6 +55,8 @@ public:
     int preloadFolder(std::string_view folder);
     int atlasPages() const { return atlas_ ? atlas_->pageCount() : 0; }
     std::vector<std::string> missingNames() const;
+    // Rises whenever sprites loaded by name are released.
+    std::uint64_t epoch() const { return epoch_; }
 
     // Takes an RGBA surface (any format); returns a sprite for it.
     Sprite adopt(SDL_Surface* surface);
@@ -87,6 +89,7 @@ private:
     std::vector<std::string> missing_;
     std::optional<SpriteAtlas> atlas_;
     Sprite marker_;
+    std::uint64_t epoch_ = 0;
 };
 
 // The custom blend mode for premultiplied colour: src + dst * (1 - src alpha).

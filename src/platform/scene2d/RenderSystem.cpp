@@ -115,12 +115,17 @@ void RenderSystem::afterLateUpdate() {
         if (!d->destroyed() && d->isActiveAndEnabled()) d->settle(dt);
 }
 
-void RenderSystem::drawWorld(Renderer& r) {
+Color RenderSystem::backgroundColor() const {
+    const Camera* cam = mainCamera();
+    const Color background = cam ? Color(cam->backgroundColor) : Color{0, 0, 0, 1};
+    return Color{background.r, background.g, background.b, 1};
+}
+
+void RenderSystem::drawWorld(Renderer& r, Backdrop backdrop) {
     setScreenSize(r.windowSize(), r.outputSize());
     const WorldView view = currentView();
     Camera* cam = mainCamera();
-    const Color background = cam ? Color(cam->backgroundColor) : Color{0, 0, 0, 1};
-    r.fillRect({0, 0, view.width, view.height}, Color{background.r, background.g, background.b, 1});
+    if (backdrop == Backdrop::Fill) r.fillRect({0, 0, view.width, view.height}, backgroundColor());
 
     sorted_.clear();
     for (Drawable* d : drawables_) {

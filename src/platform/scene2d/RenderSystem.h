@@ -5,7 +5,8 @@
 //
 //   world.addSystem(std::make_unique<RenderSystem>(world));
 //   ...each frame, after world.tick():
-//   renderSystem.drawWorld(renderer);   // then the canvas on top
+//   renderer.beginFrame(renderSystem.backgroundColor());
+//   renderSystem.drawWorld(renderer, Backdrop::Cleared);   // then the canvas on top
 //
 // Components made before the system was added are picked up when it is.
 
@@ -29,10 +30,15 @@ public:
     explicit RenderSystem(World& world);
     static RenderSystem* of(World& w) { return w.system<RenderSystem>(); }
 
+    // Whether drawWorld fills the output with backgroundColor() first, or the
+    // frame was cleared to it (a second fill would cost a screen of pixels).
+    enum class Backdrop { Fill, Cleared };
     // The whole output: the main camera's background, every drawable by
     // sorting layer, order, depth and creation, then the camera overlays.
     // Without a camera the view is centred on the origin, 5 units high.
-    void drawWorld(Renderer& r);
+    void drawWorld(Renderer& r, Backdrop backdrop = Backdrop::Fill);
+    // The main camera's background, opaque; black without a camera.
+    Color backgroundColor() const;
     // Window and output size for the cameras' conversions (drawWorld also
     // sets them; headless runs that never draw keep 1280 x 720).
     void setScreenSize(Size window, Size output);

@@ -57,6 +57,7 @@ bool SkeletonAnimation::load() {
 
 const TrackEntry* SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop) {
     if (!load()) return nullptr;
+    poseChanged();
     return state_->setAnimation(track, name, loop);
 }
 
@@ -65,6 +66,7 @@ const TrackEntry* SkeletonAnimation::current(int track) const {
 }
 
 void SkeletonAnimation::clearTrack(int track) {
+    poseChanged();
     if (state_) state_->clearTrack(track);
 }
 
@@ -78,10 +80,12 @@ void SkeletonAnimation::setEventCallback(EventCallback callback) {
 }
 
 bool SkeletonAnimation::setAttachment(std::string_view slot, std::string_view attachment) {
+    poseChanged();
     return load() && skeleton_->setAttachment(slot, attachment);
 }
 
 void SkeletonAnimation::setTint(Color tint) {
+    poseChanged();
     if (load()) skeleton_->setTint(tint);
 }
 
@@ -105,11 +109,15 @@ std::optional<Vec2> SkeletonAnimation::boneWorldPosition(std::string_view bone) 
 }
 
 void SkeletonAnimation::advance(float dt) {
-    if (load()) state_->update(dt);
+    if (!load()) return;
+    poseChanged();
+    state_->update(dt);
 }
 
 void SkeletonAnimation::pose() {
-    skeleton_->setRootTransform(gameObject().worldMatrix());
+    posedRoot_ = gameObject().worldMatrix();
+    posedInputs_ = poseInputs_;
+    skeleton_->setRootTransform(posedRoot_);
     state_->apply(*skeleton_);
     quads_.clear();
     skeleton_->collectQuads(quads_);
@@ -123,23 +131,40 @@ void SkeletonAnimation::settle(float dt) {
 
 void SkeletonAnimation::draw(DrawContext& ctx) {
     if (!state_) return;
-    pose(); // tint, attachments and placement as they are now
-    auto drawQuads = [&](const std::vector<SkeletonQuad>& quads) {
-        for (const SkeletonQuad& q : quads) {
-            const Sprite s = ctx.renderer.sprite(q.sprite);
-            const auto& c = q.corners;
-            ctx.renderer.drawQuad(s,
-                                  {ctx.view.toScreen(c[0]), ctx.view.toScreen(c[1]), ctx.view.toScreen(c[2]),
-                                   ctx.view.toScreen(c[3])},
-                                  q.color);
-        }
-    };
+    // Tint, attachments and placement as they are now: posed again only if one changed since.
+    const Affine2& root = gameObject().worldMatrix();
+    const bool moved = root.a != posedRoot_.a || root.b != posedRoot_.b || root.c != posedRoot_.c ||
+                       root.d != posedRoot_.d || root.tx != posedRoot_.tx || root.ty != posedRoot_.ty;
+    if (moved || posedInputs_ != poseInputs_) pose();
+    if (spritesOf_ != &ctx.renderer || spritesEpoch_ != ctx.renderer.spriteEpoch()) {
+        sprites_.assign(data_->attachments().size(), Sprite{});
+        spritesOf_ = &ctx.renderer;
+        spritesEpoch_ = ctx.renderer.spriteEpoch();
+    }
     if (trail_.count() > 0) {
         trailQuads_.clear();
         trail_.collectQuads(trailQuads_);
-        drawQuads(trailQuads_);
+        drawQuads(ctx, trailQuads_);
     }
-    drawQuads(quads_);
+    drawQuads(ctx, quads_);
+}
+
+void SkeletonAnimation::drawQuads(DrawContext& ctx, const std::vector<SkeletonQuad>& quads) {
+    for (const SkeletonQuad& q : quads) {
+        Sprite s;
+        if (q.attachment >= 0 && static_cast<std::size_t>(q.attachment) < sprites_.size()) {
+            Sprite& cached = sprites_[static_cast<std::size_t>(q.attachment)];
+            if (!cached.valid()) cached = ctx.renderer.sprite(q.sprite);
+            s = cached;
+        } else {
+            s = ctx.renderer.sprite(q.sprite);
+        }
+        const auto& c = q.corners;
+        ctx.renderer.drawQuad(s,
+                              {ctx.view.toScreen(c[0]), ctx.view.toScreen(c[1]), ctx.view.toScreen(c[2]),
+                               ctx.view.toScreen(c[3])},
+                              q.color);
+    }
 }
 
 } // namespace gb

@@ -5,12 +5,14 @@
 // events fire as playback passes their authored times. Scene dumps show
 // track 0's animation as `anim`.
 
+#include "platform/render/RenderTypes.h"
 #include "platform/scene2d/Drawable.h"
 #include "platform/scene2d/PlaysAnimations.h"
 #include "platform/skeleton/AfterimageTrail.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +72,9 @@ public:
 private:
     bool load();
     void pose();
+    // Something the pose is made from has changed since it was last made.
+    void poseChanged() { ++poseInputs_; }
+    void drawQuads(DrawContext& ctx, const std::vector<SkeletonQuad>& quads);
 
     float timeScale_ = 1;
     bool afterimageField_ = false;
@@ -80,6 +85,14 @@ private:
     AfterimageTrail trail_;
     std::vector<SkeletonQuad> quads_;
     std::vector<SkeletonQuad> trailQuads_;
+    // The pose is made once a frame (after the camera moves) and drawn as it is, unless the
+    // character has moved or changed since.
+    std::uint64_t poseInputs_ = 0, posedInputs_ = ~std::uint64_t{0};
+    Affine2 posedRoot_;
+    // The sprite of each attachment, looked up by name on first use with a renderer.
+    std::vector<Sprite> sprites_;
+    const Renderer* spritesOf_ = nullptr;
+    std::uint64_t spritesEpoch_ = 0;
 };
 
 } // namespace gb

@@ -85,6 +85,7 @@ void Skeleton::collectQuads(std::vector<SkeletonQuad>& out) const {
         const Affine2& w = world_[slots[i].bone];
         SkeletonQuad& q = out.emplace_back();
         q.sprite = a.sprite;
+        q.attachment = s.shown;
         for (int c = 0; c < 4; ++c)
             q.corners[c] = w.apply(a.corners[c]);
         q.color = color;

@@ -30,7 +30,7 @@ void UiSystem::drawObject(GameObject& o, UiDrawContext& ctx) {
     if (ctx.alpha > 0) {
         for (const auto& c : o.components()) {
             if (c->destroyed() || !c->enabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) g->draw(ctx);
+            if (auto* g = componentCast<Graphic>(c.get())) g->draw(ctx);
         }
         const RectMask* mask = o.getComponent<RectMask>();
         const bool clip = mask && mask->enabled();

@@ -275,8 +275,11 @@ void UiSystem::collectCanvases() {
         for (const auto& ch : o->children())
             scratch_.push_back(ch.get());
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // By sort order, equal ones in the order found: an insertion sort, stable and with no buffer
+    // of its own (a scene holds a handful of canvases).
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases_[j]->sortOrder < canvases_[j - 1]->sortOrder; --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
 }
 
 GameObject* UiSystem::raycast(Vec2 canvasPx) {

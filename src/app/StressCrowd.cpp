@@ -1,0 +1,65 @@
+#include "app/StressCrowd.h"
+
+#include "battle/GameManager.h"
+#include "battle/context/HeroStats.h"
+#include "enemies/Monster.h"
+#include "enemies/bosses/Boss.h"
+#include "enemies/projectiles/Arrow.h"
+#include "enemies/projectiles/BulletEnemy.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+
+namespace gb {
+
+std::vector<StressPlan> stressPlans(int walkers) {
+    return {
+        {std::to_string(walkers) + " walkers", {"EnemyWalk1", "EnemyWalk2"}, "", walkers},
+        {"mixed battle",
+         {"EnemyWalk1", "EnemyMutan1", "EnemyBowArcher", "EnemyFlySummon", "EnemyWalk2", "EnemyMutan2",
+          "EnemyBowGunner", "EnemyFlyDive", "EnemyBowTwoGun", "EnemyFlyBuff", "EnemyBowFire",
+          "EnemyFlySummon2"},
+         "BossBlazingAbyss",
+         40},
+    };
+}
+
+StressCrowd::StressCrowd(World& world, const StressPlan& plan)
+    : world_(world), size_(static_cast<std::size_t>(plan.monsters)) {
+    for (const std::string& kind : plan.kinds)
+        kinds_.push_back(TemplateRef{kind});
+    if (!plan.boss.empty()) boss_ = TemplateRef{plan.boss};
+    monsters_.reserve(size_ + 16);
+    arrows_.reserve(64);
+    bullets_.reserve(64);
+    if (GameManager* gm = GameManager::instance)
+        if (GameObject* hero = gm->Player.get())
+            if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
+}
+
+std::size_t StressCrowd::alive() {
+    monsters_.clear();
+    world_.findObjectsOfType<Monster>(monsters_);
+    return monsters_.size();
+}
+
+int StressCrowd::shotsInFlight() {
+    arrows_.clear();
+    bullets_.clear();
+    world_.findObjectsOfType<Arrow>(arrows_);
+    world_.findObjectsOfType<BulletEnemy>(bullets_);
+    return static_cast<int>(arrows_.size() + bullets_.size());
+}
+
+void StressCrowd::topUp() {
+    GameObject* hero = world_.findWithTag("Player");
+    const float x0 = hero ? hero->position().x : 0;
+    if (boss_ && !world_.findObjectOfType<Boss>()) instantiate(boss_, {x0 + 6, 0.02f, 0}, nullptr);
+    if (kinds_.empty()) return;
+    for (std::size_t n = alive(); n < size_; ++n) {
+        const float x = x0 + 2.5f + static_cast<float>(spawned_ % 20) * 0.8f;
+        instantiate(kinds_[static_cast<std::size_t>(spawned_) % kinds_.size()], {x, 0.02f, 0}, nullptr);
+        ++spawned_;
+    }
+}
+
+} // namespace gb

@@ -1,0 +1,96 @@
+#include "platform/core/Prototype.h"
+
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+#include <typeinfo>
+
+namespace gb {
+namespace {
+
+// Objects in the order a load makes them: each one, then the trees of its children in turn.
+void collect(GameObject& o, std::vector<GameObject*>& objects, std::vector<Component*>& components) {
+    objects.push_back(&o);
+    for (const auto& c : o.components())
+        components.push_back(c.get());
+    for (const auto& ch : o.children())
+        collect(*ch, objects, components);
+}
+
+} // namespace
+
+std::unique_ptr<Prototype> Prototype::capture(GameObject& root) {
+    auto p = std::unique_ptr<Prototype>(new Prototype);
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    collect(root, objects, components);
+    const TreeIndex tree{objects, components};
+    for (GameObject* o : objects) {
+        Node n;
+        n.name = o->name();
+        n.tag = o->tag();
+        n.layer = o->layer();
+        n.active = o->activeSelf();
+        n.keepAlive = o->keepAlive();
+        n.position = o->localPosition();
+        n.rotation = o->localRotation();
+        n.scale = o->localScale();
+        n.parent = o->parent() ? tree.objectAt(o->parent()) : -1;
+        n.components = static_cast<int>(o->components().size());
+        p->nodes_.push_back(std::move(n));
+        for (const auto& c : o->components()) {
+            Part part;
+            part.make = ComponentRegistry::instance().find(c->typeName());
+            part.enabled = c->enabled();
+            if (!part.make) return nullptr;
+            Fields capture = Fields::capturing(part.fields, tree);
+            c->fields(capture);
+            if (!part.fields.complete()) return nullptr;
+            // A trial copy: the same type, every slot taken in order.
+            const std::unique_ptr<Component> trial = part.make();
+            const Component& made = *trial;
+            const Component& built = *c;
+            if (typeid(made) != typeid(built)) return nullptr;
+            Fields apply = Fields::applying(part.fields, tree);
+            trial->fields(apply);
+            if (apply.applyFailed() || apply.slotsApplied() != part.fields.size()) return nullptr;
+            p->parts_.push_back(std::move(part));
+        }
+    }
+    p->objects_.reserve(p->nodes_.size());
+    p->components_.reserve(p->parts_.size());
+    return p;
+}
+
+GameObject* Prototype::instantiate(World& world) const {
+    objects_.clear();
+    components_.clear();
+    std::size_t part = 0;
+    for (const Node& n : nodes_) {
+        GameObject* o = world.createObject(
+            n.name, n.parent >= 0 ? objects_[static_cast<std::size_t>(n.parent)] : nullptr);
+        if (!o->compareTag(n.tag)) o->setTag(n.tag);
+        o->setLayer(n.layer);
+        o->setLocalPosition(n.position);
+        o->setLocalRotation(n.rotation);
+        o->setLocalScale(n.scale);
+        o->setKeepAlive(n.keepAlive);
+        o->setActive(n.active);
+        objects_.push_back(o);
+        for (int i = 0; i < n.components; ++i, ++part) {
+            std::unique_ptr<Component> c = parts_[part].make();
+            c->setEnabled(parts_[part].enabled);
+            components_.push_back(o->addComponent(std::move(c)));
+        }
+    }
+    // Fields once every object and component is there: references may point anywhere in the tree.
+    const TreeIndex tree{objects_, components_};
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        Fields apply = Fields::applying(parts_[i].fields, tree);
+        components_[i]->fields(apply);
+    }
+    return objects_.empty() ? nullptr : objects_.front();
+}
+
+} // namespace gb
