@@ -91,7 +91,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 # current folder, registered with CTest. Tests find assets through the
 # GB_ASSETS environment variable and the gatebreak binary through GB_BINARY.
 function(gb_tests)
-  cmake_parse_arguments(T "NEEDS_GAME" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_GAME" "NAME;SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs) # a test folder still being written
     return()
@@ -100,9 +100,18 @@ function(gb_tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   gb_target_defaults(${T_NAME})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "GB_ASSETS=${CMAKE_BINARY_DIR}/assets;GB_SOURCE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GB_BINARY=${CMAKE_BINARY_DIR}/gatebreak;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+  set(env "GB_ASSETS=${CMAKE_BINARY_DIR}/assets;GB_SOURCE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GB_BINARY=${CMAKE_BINARY_DIR}/gatebreak;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+  if(T_SHARDS) # long end-to-end suites: gtest's shards run side by side, each within the timeout
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${T_NAME}_${i} COMMAND ${T_NAME})
+      set_tests_properties(${T_NAME}_${i} PROPERTIES
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}")
+  endif()
   if(T_NEEDS_GAME) # end-to-end tests run the built binary on the built assets
     add_dependencies(${T_NAME} gatebreak gb_assets)
   endif()
