@@ -13,8 +13,10 @@ function(gb_target_defaults target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(GB_FUZZ) # coverage for libFuzzer everywhere; the fuzz targets link its main
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
+    # Without the function-type check: clang 14 puts its prologue data out of reach of a split
+    # coroutine ("cannot represent a difference across sections") once coverage is on too.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
