@@ -1,5 +1,6 @@
 // Plays the browser build as on a phone: headless Chromium in a landscape touch context taps
-// Play on the title, drags the joystick with one finger and taps attack with a second, and
+// through character select, home and level select into a battle, drags the joystick with one
+// finger and taps attack with a second, and
 // checks through the game's own state (the scene and saved keys as JSON, read from exported
 // functions) that the hero ran right, that progress written in play is there after a reload, and
 // that a damaged save is set aside for a fresh profile. Any page error fails the run.
@@ -169,9 +170,21 @@ try {
   noProblems("on the title screen");
   passed++;
 
-  // Play, by touch.
-  const play = await windowPoint(page, "btnPlay");
-  await page.touchscreen.tap(play[0], play[1]);
+  // Into a battle by touch, the way a player goes: the start-up advert gone, the Spartan picked,
+  // Play to the home screen, level select, level 1 and its Play.
+  await waitFor("the start-up advert to close", 15000, async () => !findObject((await readScene(page))?.objects, "AdFullScreen"));
+  const tap = async (name, settle) => {
+    const at = await waitFor(name, 20000, () => windowPoint(page, name));
+    await page.touchscreen.tap(at[0], at[1]);
+    await page.waitForTimeout(settle);
+  };
+  await tap("btnHero0", 500);
+  await tap("btnPlay", 0);
+  await waitFor("the home screen", 20000, async () => (await readScene(page))?.scene === 1 && (await windowPoint(page, "btnLevels")));
+  await page.waitForTimeout(800);
+  await tap("btnLevels", 1000);
+  await tap("Level0", 1000);
+  await tap("btnPlay", 0);
   await waitFor("the battle", 30000, async () => {
     const s = await readScene(page);
     return s?.scene === 2 && findObject(s.objects, "HeroSpartan") && (await windowPoint(page, "Joystick"));
