@@ -22,7 +22,8 @@ declare -A runs=([content]=1500 [template]=3000 [skeleton]=2000 [script]=100000 
 # Programs the build runs (the sound generator) carry the sanitizers too.
 export ASAN_OPTIONS=detect_leaks=0
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DGB_FUZZ=ON -DGB_BUILD_TESTS=OFF \
-  -DGB_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DGB_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DGB_DEBUG_LINES=$([ "${GB_DEBUG_LINES:-0}" = 1 ] && echo ON || echo OFF)" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" --target gb_fuzz_corpus "${targets[@]/#/fuzz_}"
 unset ASAN_OPTIONS
 
