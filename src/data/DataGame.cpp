@@ -47,10 +47,11 @@ void DataGame::TangExp(int exp) {
     // The level-up and the raised hero level land together or not at all.
     PrefStore::Batch batch = store.batch();
     if (!profile::addExp(store, exp)) return;
-    if (levelUpListener_)
+    if (levelUpListener_) {
         levelUpListener_->LevelUp();
-    else // no battle to tell: the saved level still follows the saved stats
+    } else { // no battle to tell: the saved level still follows the saved stats
         profile::raiseHeroLevel(store, profile::selectedHero(store));
+    }
 }
 
 void DataGame::TangCoin(int coin) {

@@ -54,11 +54,12 @@ void EventDispatcher::RemoveListener(EventID eventID, const Callback& callback) 
     auto it = _listeners.find(eventID);
     if (it == _listeners.end()) return;
     auto& list = it->second;
-    for (auto r = list.rbegin(); r != list.rend(); ++r)
+    for (auto r = list.rbegin(); r != list.rend(); ++r) {
         if (*r == callback) {
             list.erase(std::next(r).base());
             return;
         }
+    }
 }
 
 void EventDispatcher::ClearAllListener() {

@@ -40,12 +40,13 @@ void readLevels(JsonReader& r, const Json& root, DataLevel& table) {
 void readKind(JsonReader& r, const Json& j, const std::string& at, LoaiSkill& out) {
     const Json* kind = r.member(j, "loaiSkill", at);
     if (!kind) return;
-    if (*kind == "biDong")
+    if (*kind == "biDong") {
         out = LoaiSkill::biDong;
-    else if (*kind == "chuDong")
+    } else if (*kind == "chuDong") {
         out = LoaiSkill::chuDong;
-    else
+    } else {
         r.error(at + "/loaiSkill", "expected \"biDong\" or \"chuDong\", found " + kind->dump());
+    }
 }
 
 void readSkill(JsonReader& r, const Json& j, const std::string& at, AmountSkill& skill) {
@@ -123,16 +124,17 @@ void readTable(std::string_view file, const std::optional<Json>& document, Conte
                std::vector<LoadProblem>& problems) {
     JsonReader r(std::string(file), problems);
     auto& ok = tables.readOk;
-    if (file == kLevelsFile)
+    if (file == kLevelsFile) {
         readInto(r, document, tables.dataLevel, ok.levels, readLevels);
-    else if (file == kSkillsFile)
+    } else if (file == kSkillsFile) {
         readInto(r, document, tables.dataSkill, ok.skills, readSkills);
-    else if (file == kWeaponsFile)
+    } else if (file == kWeaponsFile) {
         readInto(r, document, tables.dataWeapon, ok.weapons, readWeapons);
-    else if (file == kDiamondsFile)
+    } else if (file == kDiamondsFile) {
         readInto(r, document, tables.dataDiamond, ok.diamonds, readDiamonds);
-    else
+    } else {
         r.error("", "is not one of the content tables");
+    }
 }
 
 } // namespace

@@ -35,11 +35,12 @@ public:
 
     void index(const std::string& path, int value, std::size_t count, std::string_view what) {
         if (value >= 0 && static_cast<std::size_t>(value) < count) return;
-        if (count == 0)
+        if (count == 0) {
             error(path, std::to_string(value) + " is not a " + std::string(what) + " (there are none)");
-        else
+        } else {
             error(path, std::to_string(value) + " is not a " + std::string(what) + " (0 to " +
                             num(count - 1) + ")");
+        }
     }
 
     void templateName(const std::string& path, const std::string& name) {
@@ -78,12 +79,14 @@ void checkLevels(const DataLevel& table, const ContentTables& tables, Checker& c
         for (std::size_t w = 0; w < level.waves.size(); ++w) {
             const Wave& wave = level.waves[w];
             const std::string wp = at(at(lp, "waves"), w);
-            if (wave.totalAmountMonster < 1)
+            if (wave.totalAmountMonster < 1) {
                 c.error(at(wp, "totalAmountMonster"),
                         "must be at least 1, is " + std::to_string(wave.totalAmountMonster));
-            if (wave.MonsterMaxaTime < 1)
+            }
+            if (wave.MonsterMaxaTime < 1) {
                 c.error(at(wp, "MonsterMaxaTime"),
                         "must be at least 1, is " + std::to_string(wave.MonsterMaxaTime));
+            }
             c.atLeast(at(wp, "monster"), wave.monster.size(), 1, "monster template");
             for (std::size_t m = 0; m < wave.monster.size(); ++m)
                 c.templateName(at(at(wp, "monster"), m), wave.monster[m]);
@@ -95,9 +98,10 @@ void checkLevels(const DataLevel& table, const ContentTables& tables, Checker& c
         c.index(at(lp, "idMap"), level.idMap, kMapStyles, "map style");
 
         c.atLeast(at(lp, "idDiamondDrop"), level.idDiamondDrop.size(), kDropSlots, "diamond kinds");
-        if (diamondsKnown)
+        if (diamondsKnown) {
             for (std::size_t d = 0; d < level.idDiamondDrop.size(); ++d)
                 c.index(at(at(lp, "idDiamondDrop"), d), level.idDiamondDrop[d], diamondCount, "diamond kind");
+        }
     }
 }
 
@@ -106,9 +110,10 @@ void checkPlaceholders(const std::string& path, const std::string& text, LoaiSki
     for (const char mark : {'&', '#', '*'}) {
         if (text.find(mark) == std::string::npos) continue;
         const bool used = kind == LoaiSkill::biDong ? mark == '&' : mark != '&';
-        if (!used)
+        if (!used) {
             c.error(path, std::string("\"") + mark + "\" has no value in the text of " +
                               (kind == LoaiSkill::biDong ? "a passive" : "an active") + " skill");
+        }
     }
 }
 
@@ -137,9 +142,10 @@ void checkWeapons(const DataWeapon& table, Checker& c) {
         const auto& weapons = table.slNhanVat[h].slVuKhi;
         // Weapon 0 is every hero's first weapon; the inventory has no room past fifteen.
         c.atLeast(hp, weapons.size(), 1, "weapon");
-        if (weapons.size() > static_cast<std::size_t>(kMaxWeaponsPerHero))
+        if (weapons.size() > static_cast<std::size_t>(kMaxWeaponsPerHero)) {
             c.error(hp, "holds " + num(weapons.size()) + " weapons; the inventory lists at most " +
                             std::to_string(kMaxWeaponsPerHero));
+        }
         for (std::size_t w = 0; w < weapons.size(); ++w) {
             const DetailWeapon& weapon = weapons[w];
             const std::string wp = at(hp, w);
@@ -165,25 +171,30 @@ void checkDiamonds(const DataDiamond& table, Checker& c) {
     const auto& recipes = table.UpgradeWeapon;
     c.atLeast("/UpgradeWeapon", recipes.size(), kMaxWeaponLevel,
               "entries (one per weapon level below the top)");
-    if (recipes.size() > static_cast<std::size_t>(kMaxWeaponLevel))
+    if (recipes.size() > static_cast<std::size_t>(kMaxWeaponLevel)) {
         c.error("/UpgradeWeapon", "has a recipe for weapon level " + num(kMaxWeaponLevel) +
                                       ", the top level; it must hold exactly " + num(kMaxWeaponLevel) +
                                       " entries");
+    }
     for (std::size_t k = 1; k < recipes.size() && k < static_cast<std::size_t>(kMaxWeaponLevel); ++k) {
         const CraftDiamond& recipe = recipes[k];
         const std::string rp = at("/UpgradeWeapon", k);
-        if (recipe.idNguyenLieu.size() != kRecipeMaterials)
+        if (recipe.idNguyenLieu.size() != kRecipeMaterials) {
             c.error(at(rp, "idNguyenLieu"), "needs exactly " + num(kRecipeMaterials) + " materials, has " +
                                                 num(recipe.idNguyenLieu.size()));
-        if (recipe.slNguyenLieu.size() != kRecipeMaterials)
+        }
+        if (recipe.slNguyenLieu.size() != kRecipeMaterials) {
             c.error(at(rp, "slNguyenLieu"), "needs exactly " + num(kRecipeMaterials) + " counts, has " +
                                                 num(recipe.slNguyenLieu.size()));
+        }
         for (std::size_t m = 0; m < recipe.idNguyenLieu.size(); ++m)
             c.index(at(at(rp, "idNguyenLieu"), m), recipe.idNguyenLieu[m], kinds, "diamond kind");
-        for (std::size_t m = 0; m < recipe.slNguyenLieu.size(); ++m)
-            if (recipe.slNguyenLieu[m] < 1)
+        for (std::size_t m = 0; m < recipe.slNguyenLieu.size(); ++m) {
+            if (recipe.slNguyenLieu[m] < 1) {
                 c.error(at(at(rp, "slNguyenLieu"), m),
                         "must be at least 1, is " + std::to_string(recipe.slNguyenLieu[m]));
+            }
+        }
     }
 }
 

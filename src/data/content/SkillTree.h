@@ -66,9 +66,10 @@ constexpr std::span<const int> skillsInRow(int row) {
 
 // Row of a skill, or -1 for a skill outside 0-14.
 constexpr int rowOfSkill(int skill) {
-    for (int row = 0; row < kSkillRowCount; ++row)
+    for (int row = 0; row < kSkillRowCount; ++row) {
         for (int s : skillsInRow(row))
             if (s == skill) return row;
+    }
     return -1;
 }
 

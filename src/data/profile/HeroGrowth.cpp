@@ -56,9 +56,10 @@ bool addExp(PrefStore& store, int amount) {
     if (levelUp) {
         gained -= needed;
         writeInt(store, Key::expmax, h, 0, nextExpMax(needed));
-        for (Stat s : kStats)
+        for (Stat s : kStats) {
             writeInt(store, rule(s).stat, h, 0,
                      static_cast<long long>(stat(store, h, s)) + statGainPerLevelUp(s));
+        }
     }
     writeInt(store, Key::exp, h, 0, gained);
     writeInt(store, Key::expinlevel, static_cast<long long>(expInLevel(store)) + amount);

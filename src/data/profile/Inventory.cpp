@@ -66,9 +66,10 @@ Purchase craft(PrefStore& store, int h, int w, const content::DataDiamond& diamo
 
     PrefStore::Batch batch = store.batch();
     writeInt(store, Key::unlockwp, h, w, k + 1);
-    for (std::size_t i = 0; i < kinds; ++i)
+    for (std::size_t i = 0; i < kinds; ++i) {
         writeInt(store, Key::sldiamond, h, needs[i].kind,
                  diamondCount(store, h, needs[i].kind) - needs[i].count);
+    }
     return Purchase::Done;
 }
 

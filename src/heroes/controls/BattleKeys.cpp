@@ -103,10 +103,11 @@ void BattleKeys::press(ObjectRef& target, bool down) {
 void BattleKeys::apply(const HeldActions::Changes& changes) {
     bool moved = false;
     for (const HeldActions::Change& c : changes) {
-        if (c.action == Action::RunLeft || c.action == Action::RunRight)
+        if (c.action == Action::RunLeft || c.action == Action::RunRight) {
             moved = true;
-        else if (ObjectRef* b = buttonFor(c.action))
+        } else if (ObjectRef* b = buttonFor(c.action)) {
             press(*b, c.down);
+        }
     }
     if (moved) applyDirection();
 }

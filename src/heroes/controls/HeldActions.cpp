@@ -58,16 +58,19 @@ HeldActions::Changes HeldActions::feed(const InputEvent& e) {
     switch (e.type) {
     case T::KeyDown:
     case T::KeyUp:
-        for (Action a : among_)
+        for (Action a : among_) {
             if (const int k = indexIn(bindingOf(a).keys, e.name()); k >= 0)
                 set(a, kKey | static_cast<std::uint32_t>(k), e.type == T::KeyDown, out);
+        }
         break;
     case T::GamepadButtonDown:
     case T::GamepadButtonUp:
-        for (Action a : among_)
-            if (const int b = indexIn(bindingOf(a).padButtons, e.name()); b >= 0)
+        for (Action a : among_) {
+            if (const int b = indexIn(bindingOf(a).padButtons, e.name()); b >= 0) {
                 set(a, kPadButton | padBits(e.id) | static_cast<std::uint32_t>(b),
                     e.type == T::GamepadButtonDown, out);
+            }
+        }
         break;
     case T::GamepadAxis:
         for (Action a : among_) {

@@ -17,12 +17,13 @@ void JoyStickNew::placeKnob(const TouchRecord& t) {
     if (!knob || !centre || !lo || !hi) return;
     const float x = t.worldPosition.x;
     const float y = centre->position().y;
-    if (x < lo->position().x)
+    if (x < lo->position().x) {
         knob->setPosition({lo->position().x, y, 0});
-    else if (x > hi->position().x)
+    } else if (x > hi->position().x) {
         knob->setPosition({hi->position().x, y, 0});
-    else
+    } else {
         knob->setPosition({x, y, 0});
+    }
     CheckHorizotal();
 }
 

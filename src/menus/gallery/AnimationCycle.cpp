@@ -37,9 +37,10 @@ void AnimationCycle::start() {
     names_.clear();
     if (animations.empty()) {
         // Standing and moving first, then the rest by name.
-        for (const char* lead : {"stand", "move"})
+        for (const char* lead : {"stand", "move"}) {
             for (const AnimationData& a : sk->data().animations())
                 if (a.name.rfind(lead, 0) == 0) names_.push_back(a.name);
+        }
         for (const AnimationData& a : sk->data().animations())
             if (std::find(names_.begin(), names_.end(), a.name) == names_.end()) names_.push_back(a.name);
     } else {
@@ -55,10 +56,11 @@ void AnimationCycle::start() {
 bool AnimationCycle::play(std::size_t i) {
     index_ = i;
     const TrackEntry* e = nullptr;
-    if (auto* a = gameObject().getComponent<SkeletonAnimation>())
+    if (auto* a = gameObject().getComponent<SkeletonAnimation>()) {
         e = a->setAnimation(0, names_[i], true);
-    else if (auto* g = gameObject().getComponent<SkeletonGraphic>())
+    } else if (auto* g = gameObject().getComponent<SkeletonGraphic>()) {
         e = g->setAnimation(0, names_[i], true);
+    }
     if (!e) return false;
     const double d = e->animation().duration;
     const double cycles = d > 0 ? std::max(1.0, std::ceil(minSeconds / d - 1e-6)) : 1.0;

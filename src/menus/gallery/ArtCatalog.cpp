@@ -9,15 +9,17 @@ namespace fs = std::filesystem;
 std::vector<std::string> listSkeletons(const fs::path& assetsRoot, const std::vector<std::string>& first) {
     std::vector<std::string> found;
     std::error_code ec;
-    for (fs::directory_iterator it(assetsRoot / "skeletons", ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(assetsRoot / "skeletons", ec), end; !ec && it != end; it.increment(ec)) {
         if (it->is_regular_file(ec) && it->path().extension() == ".json")
             found.push_back(it->path().stem().string());
+    }
     std::sort(found.begin(), found.end());
     std::vector<std::string> out;
-    for (const std::string& n : first)
+    for (const std::string& n : first) {
         if (std::find(found.begin(), found.end(), n) != found.end() &&
             std::find(out.begin(), out.end(), n) == out.end())
             out.push_back(n);
+    }
     for (const std::string& n : found)
         if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
     return out;
@@ -40,9 +42,10 @@ std::vector<std::string> listSprites(const fs::path& assetsRoot, std::string_vie
 std::vector<std::vector<std::string>> paginate(const std::vector<std::string>& items, int perPage) {
     const std::size_t n = static_cast<std::size_t>(std::max(1, perPage));
     std::vector<std::vector<std::string>> pages;
-    for (std::size_t i = 0; i < items.size(); i += n)
+    for (std::size_t i = 0; i < items.size(); i += n) {
         pages.emplace_back(items.begin() + static_cast<std::ptrdiff_t>(i),
                            items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), i + n)));
+    }
     return pages;
 }
 

@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 namespace gb {
 
 void Gallery::SpriteGroup::visit(Fields& f, SpriteGroup& g) {
@@ -36,12 +34,13 @@ void Gallery::fields(Fields& f) {
     // A page holds what fits on a screen.
     constexpr int kMostPerSide = 64;
     for (auto [name, value] :
-         {std::pair{"skeletonsPerPage", &skeletonsPerPage}, {"columns", &columns}, {"rows", &rows}})
+         {std::pair{"skeletonsPerPage", &skeletonsPerPage}, {"columns", &columns}, {"rows", &rows}}) {
         if (*value < 1 || *value > kMostPerSide) {
             f.problem(name,
                       "must be from 1 to " + std::to_string(kMostPerSide) + ", is " + std::to_string(*value));
             *value = std::clamp(*value, 1, kMostPerSide);
         }
+    }
 }
 
 std::string Gallery::pageTitle() const {
@@ -65,9 +64,10 @@ void Gallery::collectPages() {
                       int per) {
         const auto split = paginate(items, per);
         const std::string shown = names_->group(title);
-        for (std::size_t i = 0; i < split.size(); ++i)
+        for (std::size_t i = 0; i < split.size(); ++i) {
             pages_.push_back({shown + " " + std::to_string(i + 1) + "/" + std::to_string(split.size()),
                               skeletons, split[i]});
+        }
     };
     add("Characters", true, listSkeletons(root, skeletonsFirst), perPage_);
     for (const SpriteGroup& g : groups) {
@@ -99,11 +99,12 @@ void Gallery::update() {
         // Paged anew: stay with the first thing on show.
         const PageSpec was = pages_[static_cast<std::size_t>(page)];
         collectPages();
-        for (std::size_t i = 0; i < pages_.size(); ++i)
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
             if (pages_[i].skeletons == was.skeletons && !was.items.empty() &&
                 std::find(pages_[i].items.begin(), pages_[i].items.end(), was.items.front()) !=
                     pages_[i].items.end())
                 page = static_cast<int>(i);
+        }
     }
     showPage(page);
 }
@@ -133,9 +134,10 @@ void Gallery::onKeyEvent(const InputEvent& e) {
     for (const HeldActions::Change& c : held_.feed(e)) {
         if (c.down && c.action == Action::MenuRight) nextPage();
         if (c.down && c.action == Action::MenuLeft) previousPage();
-        if (c.down && c.action == Action::MenuBack)
+        if (c.down && c.action == Action::MenuBack) {
             if (GameObject* b = back.get())
                 if (auto* button = b->getComponent<Button>()) button->click();
+        }
     }
 }
 

@@ -103,11 +103,12 @@ Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, Poses poses)
         sk.updateWorldTransforms();
         quads.clear();
         sk.collectQuads(quads);
-        for (const SkeletonQuad& q : quads)
+        for (const SkeletonQuad& q : quads) {
             for (Vec2 p : q.corners) {
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             }
+        }
     };
     sk.setToSetupPose();
     take();
@@ -116,19 +117,21 @@ Rect skeletonReach(const std::shared_ptr<const SkeletonData>& data, Poses poses)
         return poses == Poses::All ||
                (poses == Poses::AtRest && (a.name.rfind("stand", 0) == 0 || a.name.rfind("move", 0) == 0));
     };
-    for (const AnimationData& a : data->animations())
-        if (wanted(a))
+    for (const AnimationData& a : data->animations()) {
+        if (wanted(a)) {
             for (int i = 0; i <= kSamples; ++i) {
                 sk.resetPose();
                 applyAnimation(a, a.duration * static_cast<float>(i) / kSamples, sk);
                 take();
             }
+        }
+    }
     if (hi.x < lo.x) return {};
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 GameObject* buildSkeletonPage(GameObject& area, const std::vector<std::string>& skeletons, int perPage,
-                              std::shared_ptr<const GalleryNames> names) {
+                              const std::shared_ptr<const GalleryNames>& names) {
     World& world = area.world();
     world.beginBatch();
     GameObject* page = newPage(area, "Page");
@@ -185,7 +188,8 @@ GameObject* buildSpritePage(GameObject& area, const std::vector<std::string>& sp
                         areaSize.y / static_cast<float>(rws) - 12};
     constexpr float kLabel = 30;
     const Vec2 box{cellSize.x - 20, cellSize.y - kLabel - 14};
-    for (std::size_t i = 0; i < sprites.size() && i < static_cast<std::size_t>(cols * rws); ++i) {
+    for (std::size_t i = 0;
+         i < sprites.size() && i < static_cast<std::size_t>(cols) * static_cast<std::size_t>(rws); ++i) {
         const int k = static_cast<int>(i);
         GameObject* c = cell(*page, k, k % cols, k / cols, cols, rws);
         label(*c, "SpriteName", names.sprite(sprites[i]), 15, 8, false, kParchment);

@@ -19,7 +19,7 @@ class GalleryNames;
 // Builds the page as a new child of `area` (a widget) and returns it, with
 // every label taken from `names`.
 GameObject* buildSkeletonPage(GameObject& area, const std::vector<std::string>& skeletons, int perPage,
-                              std::shared_ptr<const GalleryNames> names);
+                              const std::shared_ptr<const GalleryNames>& names);
 GameObject* buildSpritePage(GameObject& area, const std::vector<std::string>& sprites, int columns, int rows,
                             const GalleryNames& names);
 

@@ -36,7 +36,8 @@ GalleryNames GalleryNames::load(std::string_view file, std::string_view language
         for (const auto& [key, entry] : it->items()) {
             const auto text = entry.is_object() ? entry.find(lang) : entry.end();
             if (text == entry.end() || !text->is_string() || text->get<std::string>().empty()) {
-                problems.push_back({path, "/" + section + "/" + key, "no \"" + lang + "\" name"});
+                problems.push_back({path, std::string("/").append(section).append("/").append(key),
+                                    "no \"" + lang + "\" name"});
                 continue;
             }
             names.entries_[s].emplace(key, text->get<std::string>());

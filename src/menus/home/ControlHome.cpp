@@ -73,12 +73,14 @@ void ControlHome::start() {
     if (SoundAndMusic::ins) SoundAndMusic::ins->SelectBG(1);
     // The sliders start where the volumes are: they last as long as the game runs.
     if (SoundAndMusic::ins) {
-        if (GameObject* m = sliderMusic.get())
+        if (GameObject* m = sliderMusic.get()) {
             if (auto* s = m->getComponent<Slider>())
                 s->setValueWithoutNotify(SoundAndMusic::ins->musicVolume);
-        if (GameObject* m = sliderSound.get())
+        }
+        if (GameObject* m = sliderSound.get()) {
             if (auto* s = m->getComponent<Slider>())
                 s->setValueWithoutNotify(SoundAndMusic::ins->soundVolume);
+        }
     }
     LoadDetail();
 }
@@ -151,15 +153,17 @@ void ControlHome::TatBatButton(int i) {
 }
 
 void ControlHome::changeValueSound() {
-    if (GameObject* o = sliderSound.get())
+    if (GameObject* o = sliderSound.get()) {
         if (auto* s = o->getComponent<Slider>(); s && SoundAndMusic::ins)
             SoundAndMusic::ins->SetSoundVolume(s->value());
+    }
 }
 
 void ControlHome::changeValueMusic() {
-    if (GameObject* o = sliderMusic.get())
+    if (GameObject* o = sliderMusic.get()) {
         if (auto* s = o->getComponent<Slider>(); s && SoundAndMusic::ins)
             SoundAndMusic::ins->SetMusicVolume(s->value());
+    }
 }
 
 void ControlHome::OpenSetting() {
@@ -216,10 +220,11 @@ void ControlHome::CLose() {
 void ControlHome::btnXem() {
     profile::setVideoPurpose(PrefStore::current(), profile::VideoPurpose::GoldGift);
     MobileRewardAd* ads = MobileRewardAd::instance;
-    if (ads && ads->isReady())
+    if (ads && ads->isReady()) {
         ads->show();
-    else
+    } else {
         menu::notice("Please try again later, Good luck!", "Mời bạn thử lại lần khác, chúc bạn may mắn!");
+    }
 }
 
 void ControlHome::ShowQuaTang() {

@@ -38,10 +38,11 @@ void ItemInventory::OnClick() {
     if (!inv) return;
     if (unlock) {
         if (loai != Loai::weap) return; // empty and diamond cells do nothing
-        if (loaiChucNang == 2)
+        if (loaiChucNang == 2) {
             inv->SetWeaponUpgrade(id);
-        else
+        } else {
             inv->ShowEquip(id);
+        }
         return;
     }
     // Only the first locked slot can be bought.

@@ -109,11 +109,12 @@ void DialogSelectLevel::showNewestLevel(GameObject& screen) {
     for (ItemSelectLevel* b : buttons) {
         if (b->level != newest) continue;
         if (auto* scope = screen.getComponent<FocusScope>()) scope->firstFocus = &b->gameObject();
-        if (GameObject* pager = screen.child(0))
+        if (GameObject* pager = screen.child(0)) {
             if (auto* snap = pager->getComponent<ScrollSnapRect>()) {
                 snap->SetPage(newest / kLevelsPerPage);
                 snap->SetPageSelection(snap->currentPage());
             }
+        }
     }
 }
 
@@ -144,17 +145,19 @@ void DialogSelectLevel::OpenDialogPlay(int lv) {
 void DialogSelectLevel::SetDescriablePlay() {
     const content::Level* R = menu::levelOf(level);
     if (!R) return;
-    for (std::size_t i = 0; i < R->idDiamondDrop.size() && i < itemDrop.size(); ++i)
+    for (std::size_t i = 0; i < R->idDiamondDrop.size() && i < itemDrop.size(); ++i) {
         if (Image* img = menu::imageOf(itemDrop[i])) {
             const content::Diamond* d = menu::diamondOf(R->idDiamondDrop[i]);
             img->setSprite(d ? d->icon : std::string());
             img->setNativeSize();
         }
+    }
     // The name of the page on screen, not one derived from the level.
     int page = 0;
-    if (GameObject* s = screen())
+    if (GameObject* s = screen()) {
         if (GameObject* pager = s->child(0))
             if (auto* snap = pager->getComponent<ScrollSnapRect>()) page = snap->currentPage();
+    }
     const auto& names = idNV == 1 ? nameWarrior : nameSpartan;
     if (page >= 0 && page < static_cast<int>(names.size()))
         menu::setText(txtNameMap, names[static_cast<std::size_t>(page)]);

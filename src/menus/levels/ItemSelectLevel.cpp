@@ -26,11 +26,12 @@ void ItemSelectLevel::CheckLevel() {
     checkUnlock = true;
     // The first level of each map page has no connector.
     if (level % 7 != 0 || level >= 35) menu::setActive(line, true);
-    if (level == o)
+    if (level == o) {
         if (GameObject* ring = instantiate(vong, gameObject().position(), &gameObject())) {
             ring->setLocalPosition({0, 0, 0});
             ring->setLocalScale({0.6f, 0.6f, 1});
         }
+    }
 }
 
 void ItemSelectLevel::start() {
@@ -38,11 +39,12 @@ void ItemSelectLevel::start() {
     const int h = profile::selectedHero(store);
     if (!profile::levelWon(store, h, level)) return;
     const int rating = profile::stars(store, h, level);
-    for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t k = 0; k < 3; ++k) {
         if (GameObject* place = gameObject().child(2 + k)) {
             place->setActive(true);
             if (GameObject* star = place->child(0)) star->setActive(static_cast<int>(k) < rating);
         }
+    }
 }
 
 void ItemSelectLevel::OnClick() {

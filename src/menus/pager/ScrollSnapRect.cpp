@@ -172,14 +172,16 @@ void ScrollSnapRect::onEndDrag(const PointerEvent&) {
 
 void ScrollSnapRect::reveal(const GameObject& child) {
     if (!_container) return;
-    for (const GameObject* o = &child; o; o = o->parent())
+    for (const GameObject* o = &child; o; o = o->parent()) {
         if (o->parent() == &_container->gameObject()) {
             const auto& pages = _container->gameObject().children();
-            for (std::size_t i = 0; i < pages.size(); ++i)
+            for (std::size_t i = 0; i < pages.size(); ++i) {
                 if (pages[i].get() == o && static_cast<int>(i) != _currentPage)
                     LerpToPage(static_cast<int>(i));
+            }
             return;
         }
+    }
 }
 
 void ScrollSnapRect::InitPageSelection() {
@@ -204,11 +206,12 @@ void ScrollSnapRect::InitPageSelection() {
 void ScrollSnapRect::SetPageSelection(int aPageIndex) {
     if (!_showPageSelection || _previousPageSelectionIndex == aPageIndex) return;
     if (aPageIndex < 0 || aPageIndex >= static_cast<int>(_pageSelectionImages.size())) return;
-    if (_previousPageSelectionIndex >= 0)
+    if (_previousPageSelectionIndex >= 0) {
         if (Image* old = _pageSelectionImages[static_cast<std::size_t>(_previousPageSelectionIndex)]) {
             old->setSprite(unselectedPage);
             old->setNativeSize();
         }
+    }
     if (Image* now = _pageSelectionImages[static_cast<std::size_t>(aPageIndex)]) {
         now->setSprite(selectedPage);
         now->setNativeSize();

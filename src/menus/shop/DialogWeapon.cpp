@@ -127,10 +127,12 @@ void DialogWeapon::Equip(int idwp) {
     }
     if (profile::equipWeapon(store, idNV, idwp) != profile::Equip::Done) return;
     if (ControlHome::instance) ControlHome::instance->CapNhatVuKhi();
-    if (GameObject* list = content.get())
-        for (std::size_t i = 0; i < list->childCount(); ++i)
+    if (GameObject* list = content.get()) {
+        for (std::size_t i = 0; i < list->childCount(); ++i) {
             if (profile::ownsWeapon(store, idNV, static_cast<int>(i)))
                 showOwned(*list->child(i), static_cast<int>(i) == idwp);
+        }
+    }
 }
 
 void DialogWeapon::btnNextandPre(int i) {

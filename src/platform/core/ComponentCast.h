@@ -34,10 +34,12 @@ template <class T> T* componentCast(Component* c) {
     using Cache = detail::CastCache<T>;
     const std::type_info* type = &typeid(*c);
     auto& entries = Cache::entries();
-    for (const auto& e : entries)
-        if (e.type == type)
+    for (const auto& e : entries) {
+        if (e.type == type) {
             return e.offset == Cache::kNone ? nullptr
                                             : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset);
+        }
+    }
     T* t = dynamic_cast<T*>(c);
     entries.push_back({type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : Cache::kNone});
     return t;

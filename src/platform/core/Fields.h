@@ -105,12 +105,14 @@ public:
         } else if (!in_) {
             copy(value);
         } else if (const nlohmann::json* j = take(name)) {
-            if (j->is_string())
-                for (const auto& [n, e] : names)
+            if (j->is_string()) {
+                for (const auto& [n, e] : names) {
                     if (n == j->get_ref<const std::string&>()) {
                         value = e;
                         return *this;
                     }
+                }
+            }
             std::string known;
             for (const auto& [n, e] : names)
                 known += (known.empty() ? "" : ", ") + std::string(n);

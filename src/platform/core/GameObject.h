@@ -164,9 +164,10 @@ template <class T, class... Args> T* GameObject::addComponent(Args&&... args) {
 }
 
 template <class T> T* GameObject::getComponent() const {
-    for (const auto& c : components_)
+    for (const auto& c : components_) {
         if (!c->destroyed())
             if (auto* t = componentCast<T>(c.get())) return t;
+    }
     return nullptr;
 }
 
@@ -185,9 +186,10 @@ template <class T> T* GameObject::getComponentInParent() const {
 }
 
 template <class T> void GameObject::getComponents(std::vector<T*>& out) const {
-    for (const auto& c : components_)
+    for (const auto& c : components_) {
         if (!c->destroyed())
             if (auto* t = componentCast<T>(c.get())) out.push_back(t);
+    }
 }
 
 } // namespace gb

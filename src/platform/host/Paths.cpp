@@ -16,10 +16,10 @@ std::filesystem::path executableFolder() {
 
 std::filesystem::path defaultAssetsFolder() {
     const std::filesystem::path folder = executableFolder();
-    const std::filesystem::path beside = folder / "assets";
+    std::filesystem::path beside = folder / "assets";
     std::error_code ec;
     if (std::filesystem::is_directory(beside, ec)) return beside;
-    const std::filesystem::path installed = (folder / GB_INSTALLED_ASSETS).lexically_normal();
+    std::filesystem::path installed = (folder / GB_INSTALLED_ASSETS).lexically_normal();
     if (std::filesystem::is_directory(installed, ec)) return installed;
     return beside;
 }

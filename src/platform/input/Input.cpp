@@ -147,21 +147,23 @@ int Input::fingerDown(std::int64_t touch, std::int64_t finger) {
             taken = taken || f.id == id;
         if (!taken) break;
     }
-    for (Finger& f : fingers_)
+    for (Finger& f : fingers_) {
         if (f.id == 0) {
             f = Finger{touch, finger, id};
             return id;
         }
+    }
     return 0; // more fingers than we follow
 }
 
 int Input::fingerId(std::int64_t touch, std::int64_t finger, bool release) {
-    for (Finger& f : fingers_)
+    for (Finger& f : fingers_) {
         if (f.id != 0 && f.touch == touch && f.finger == finger) {
             const int id = f.id;
             if (release) f = Finger{};
             return id;
         }
+    }
     return 0;
 }
 
@@ -218,18 +220,20 @@ void Input::translate(const void* raw) {
         break;
     case SDL_FINGERDOWN: {
         const int id = fingerDown(e.tfinger.touchId, e.tfinger.fingerId);
-        if (id != 0)
+        if (id != 0) {
             inject(InputEvent::pointer(T::PointerDown, id,
                                        fingerPosition(e.tfinger.x, e.tfinger.y, e.tfinger.windowID)));
+        }
         break;
     }
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const bool up = e.type == SDL_FINGERUP;
         const int id = fingerId(e.tfinger.touchId, e.tfinger.fingerId, up);
-        if (id != 0)
+        if (id != 0) {
             inject(InputEvent::pointer(up ? T::PointerUp : T::PointerMove, id,
                                        fingerPosition(e.tfinger.x, e.tfinger.y, e.tfinger.windowID)));
+        }
         break;
     }
     case SDL_KEYDOWN:

@@ -49,11 +49,12 @@ std::unique_ptr<VirtualPad> VirtualPad::attach(std::string_view name, std::strin
 VirtualPad::~VirtualPad() {
     if (joystick_ && joystick_->handle) {
         SDL_JoystickClose(joystick_->handle);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
             if (SDL_JoystickGetDeviceInstanceID(i) == id_) {
                 SDL_JoystickDetachVirtual(i);
                 break;
             }
+        }
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

@@ -125,11 +125,12 @@ Check checkHeader(const fs::path& dbFile) {
 // Brings an empty file, or one of layout 1, to the current layout in one transaction.
 Check writeLayout(sqlite3* db, int from) {
     std::string sql = "BEGIN IMMEDIATE; ";
-    if (from == 0)
+    if (from == 0) {
         sql.append(kTableSql)
             .append("; PRAGMA application_id = ")
             .append(std::to_string(kApplicationId))
             .append("; ");
+    }
     sql.append(kMetaSql)
         .append("; INSERT INTO meta(id, token, previous) VALUES(1, randomblob(16), randomblob(16)); "
                 "PRAGMA user_version = ")

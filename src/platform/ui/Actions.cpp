@@ -24,7 +24,7 @@ bool invokeAction(const UiAction& a, const MessageArg& fallback) {
 void invokeActions(const std::vector<UiAction>& list, const MessageArg& fallback) {
     // An action may change the list it runs from: each runs from a copy.
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const UiAction a = list[i];
+        const UiAction a = list[i]; // NOLINT(performance-unnecessary-copy-initialization): see above
         invokeAction(a, fallback);
     }
 }

@@ -12,9 +12,10 @@ float groupAlpha(const GameObject& o) {
 }
 
 bool groupInteractable(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
+    for (const GameObject* p = &o; p; p = p->parent()) {
         if (const CanvasGroup* g = p->getComponent<CanvasGroup>(); g && g->enabled() && !g->interactable)
             return false;
+    }
     return true;
 }
 

@@ -27,9 +27,10 @@ bool inside(Vec2 p, const Rect& r) {
 
 // The scroll view whose content holds the object, if any.
 ScrollView* scrollerOf(const GameObject& o) {
-    for (const GameObject* p = o.parent(); p; p = p->parent())
+    for (const GameObject* p = o.parent(); p; p = p->parent()) {
         if (auto* sv = p->getComponent<ScrollView>())
             if (GameObject* c = sv->content.get(); c && (c == &o || o.isDescendantOf(c))) return sv;
+    }
     return nullptr;
 }
 
@@ -103,10 +104,11 @@ void FocusNavigator::candidates(std::vector<GameObject*>& out) const {
 
 GameObject* FocusNavigator::defaultFocus(FocusScope* scope, const std::vector<GameObject*>& reach) const {
     if (reach.empty()) return nullptr;
-    if (scope)
+    if (scope) {
         if (GameObject* first = scope->firstFocus.get();
             first && std::find(reach.begin(), reach.end(), first) != reach.end())
             return first;
+    }
     return reach.front();
 }
 
@@ -120,10 +122,11 @@ bool FocusNavigator::settle() {
         if (FocusScope* old = scope_.get()) {
             auto it = std::find_if(remembered_.begin(), remembered_.end(),
                                    [&](const auto& e) { return e.first.get() == old; });
-            if (it != remembered_.end())
+            if (it != remembered_.end()) {
                 it->second = focus_;
-            else
+            } else {
                 remembered_.emplace_back(scope_, focus_);
+            }
         }
         std::erase_if(remembered_, [](const auto& e) { return !e.first; });
         scope_ = scope ? scope->refAs(scope) : ComponentRef<FocusScope>();

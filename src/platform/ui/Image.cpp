@@ -47,12 +47,13 @@ void Image::setFillAmount(float f) {
 void Image::setNativeSize() {
     RectWidget* w = gameObject().getComponent<RectWidget>();
     if (!w || sprite.name.empty()) return;
-    if (AssetCatalog::hasCurrent())
+    if (AssetCatalog::hasCurrent()) {
         if (auto px = pngPixelSize(AssetCatalog::current().spritePath(sprite.name))) {
             w->setSize(*px);
             nativeSizePending_ = false;
             return;
         }
+    }
     nativeSizePending_ = true;
 }
 
@@ -149,20 +150,23 @@ void Image::drawFilled(UiDrawContext& ctx, const Affine2& m, Rect r, const Sprit
         if (d < 0) d += 360;
         if (d > 0 && d < sweep) cornerOffsets[static_cast<std::size_t>(corners++)] = d;
     }
-    for (int i = 1; i < corners; ++i) // at most four: a plain insertion sort
+    for (int i = 1; i < corners; ++i) { // at most four: a plain insertion sort
         for (int j = i; j > 0 && cornerOffsets[static_cast<std::size_t>(j - 1)] >
                                      cornerOffsets[static_cast<std::size_t>(j)];
-             --j)
+             --j) {
             std::swap(cornerOffsets[static_cast<std::size_t>(j - 1)],
                       cornerOffsets[static_cast<std::size_t>(j)]);
+        }
+    }
 
     std::array<Vec2, 7> pts{};
     int n = 0;
     pts[static_cast<std::size_t>(n++)] = centre;
     pts[static_cast<std::size_t>(n++)] = edgePoint(start);
-    for (int i = 0; i < corners; ++i)
+    for (int i = 0; i < corners; ++i) {
         pts[static_cast<std::size_t>(n++)] =
             edgePoint(start + dir * cornerOffsets[static_cast<std::size_t>(i)]);
+    }
     pts[static_cast<std::size_t>(n++)] = edgePoint(start + dir * sweep);
 
     std::array<Vertex, 7> verts{};
@@ -193,18 +197,21 @@ void Image::drawSliced(UiDrawContext& ctx, const Affine2& m, Rect r, const Sprit
     const float us[4] = {0, l / sw, 1 - rt / sw, 1};
     const float vs[4] = {0, t / sh, 1 - b / sh, 1};
     std::array<Vertex, 16> verts{};
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col)
-            verts[static_cast<std::size_t>(row * 4 + col)] =
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            verts[static_cast<std::size_t>(row) * 4 + static_cast<std::size_t>(col)] =
                 Vertex{m.apply({xs[col], ys[row]}), c, {us[col], vs[row]}};
+        }
+    }
     std::array<int, 54> idx{};
     int k = 0;
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const int a = row * 4 + col;
             for (int i : {a, a + 1, a + 5, a, a + 5, a + 4})
                 idx[static_cast<std::size_t>(k++)] = i;
         }
+    }
     ctx.renderer.drawGeometry(s, verts, idx);
 }
 

@@ -69,12 +69,13 @@ void RectWidget::captureLayout() {
 void collectWidgets(const GameObject& root, std::vector<RectWidget*>& out) {
     if (RectWidget* w = root.getComponent<RectWidget>()) out.push_back(w);
     std::vector<const GameObject*> queue{&root};
-    for (std::size_t i = 0; i < queue.size(); ++i)
+    for (std::size_t i = 0; i < queue.size(); ++i) {
         for (const auto& ch : queue[i]->children()) {
             if (ch->pendingDestroy()) continue;
             if (RectWidget* w = ch->getComponent<RectWidget>()) out.push_back(w);
             queue.push_back(ch.get());
         }
+    }
 }
 
 // Children keep their offsets from their anchors while this widget changes.

@@ -97,16 +97,18 @@ Vec2 ScrollView::offsetFor(Vec2 delta) const {
     const Bounds c = contentBounds();
     const Vec2 lo = c.min + delta, hi = c.max + delta;
     if (horizontal) {
-        if (lo.x > v.min.x)
+        if (lo.x > v.min.x) {
             offset.x = v.min.x - lo.x;
-        else if (hi.x < v.max.x)
+        } else if (hi.x < v.max.x) {
             offset.x = v.max.x - hi.x;
+        }
     }
     if (vertical) {
-        if (lo.y > v.min.y)
+        if (lo.y > v.min.y) {
             offset.y = v.min.y - lo.y;
-        else if (hi.y < v.max.y)
+        } else if (hi.y < v.max.y) {
             offset.y = v.max.y - hi.y;
+        }
     }
     return offset;
 }
@@ -140,12 +142,13 @@ void ScrollView::reveal(const GameObject& child) {
         const float cLo = axis == 0 ? lo.x : lo.y, cHi = axis == 0 ? hi.x : hi.y;
         const float vLo = axis == 0 ? v.min.x : v.min.y, vHi = axis == 0 ? v.max.x : v.max.y;
         float& d = axis == 0 ? shift.x : shift.y;
-        if (cHi - cLo >= vHi - vLo)
+        if (cHi - cLo >= vHi - vLo) {
             d = (vLo + vHi) / 2 - (cLo + cHi) / 2;
-        else if (cLo < vLo)
+        } else if (cLo < vLo) {
             d = vLo - cLo;
-        else if (cHi > vHi)
+        } else if (cHi > vHi) {
             d = vHi - cHi;
+        }
     }
     velocity_ = {};
     setContentPosition(w->anchoredPosition() + shift);

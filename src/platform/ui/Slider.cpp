@@ -53,10 +53,11 @@ void Slider::setValue(float v) {
 void Slider::follow(const PointerEvent& e) {
     if (!isInteractable()) return;
     GameObject* area = &gameObject();
-    if (GameObject* h = handleRect.get(); h && h->parent())
+    if (GameObject* h = handleRect.get(); h && h->parent()) {
         area = h->parent();
-    else if (GameObject* fl = fillRect.get(); fl && fl->parent())
+    } else if (GameObject* fl = fillRect.get(); fl && fl->parent()) {
         area = fl->parent();
+    }
     const RectWidget* w = area->getComponent<RectWidget>();
     if (!w) return;
     const Rect r = w->localRect();
@@ -68,12 +69,14 @@ void Slider::follow(const PointerEvent& e) {
 
 void Slider::refreshVisuals() {
     const float t = std::clamp(normalizedValue(), 0.f, 1.f);
-    if (GameObject* fo = fillRect.get())
+    if (GameObject* fo = fillRect.get()) {
         if (RectWidget* w = fo->getComponent<RectWidget>())
             w->setAnchors({0, w->anchorMin().y}, {t, w->anchorMax().y});
-    if (GameObject* ho = handleRect.get())
+    }
+    if (GameObject* ho = handleRect.get()) {
         if (RectWidget* w = ho->getComponent<RectWidget>())
             w->setAnchors({t, w->anchorMin().y}, {t, w->anchorMax().y});
+    }
 }
 
 } // namespace gb

@@ -20,9 +20,10 @@ PointerHandler* handlerOf(Component& c, unsigned bit) {
 // The first object from o up through its parents with a component that
 // wants the event.
 GameObject* handlerObject(GameObject* o, unsigned bit) {
-    for (; o; o = o->parent())
+    for (; o; o = o->parent()) {
         for (const auto& c : o->components())
             if (handlerOf(*c, bit)) return o;
+    }
     return nullptr;
 }
 
@@ -173,11 +174,12 @@ PointerEvent UiSystem::eventFor(const PointerState& s) const {
 void UiSystem::pointerDown(int id, Vec2 pos) {
     if (findDown(id)) pointerUp(id, pos, true); // a down we never saw end
     PointerState* slot = nullptr;
-    for (PointerState& p : pointers_)
+    for (PointerState& p : pointers_) {
         if (!p.down) {
             slot = &p;
             break;
         }
+    }
     if (!slot) return; // more pointers than we follow
     PointerState& s = *slot;
     s = PointerState{};
@@ -236,9 +238,10 @@ void UiSystem::pointerUp(int id, Vec2 pos, bool cancelled) {
     PointerEvent ev = eventFor(s);
     ev.cancelled = cancelled;
     deliver(s.press.get(), kPointerUp, [&](PointerHandler& h) { h.onPointerUp(ev); });
-    if (!cancelled && s.eligibleForClick)
+    if (!cancelled && s.eligibleForClick) {
         if (GameObject* click = s.click.get(); click && handlerObject(raycast(pos), kPointerClick) == click)
             deliver(click, kPointerClick, [&](PointerHandler& h) { h.onPointerClick(ev); });
+    }
     if (s.dragging) deliver(s.drag.get(), kEndDrag, [&](PointerHandler& h) { h.onEndDrag(ev); });
     s = PointerState{};
 }
@@ -277,9 +280,10 @@ void UiSystem::collectCanvases() {
     }
     // By sort order, equal ones in the order found: an insertion sort, stable and with no buffer
     // of its own (a scene holds a handful of canvases).
-    for (std::size_t i = 1; i < canvases_.size(); ++i)
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
         for (std::size_t j = i; j > 0 && canvases_[j]->sortOrder < canvases_[j - 1]->sortOrder; --j)
             std::swap(canvases_[j], canvases_[j - 1]);
+    }
 }
 
 GameObject* UiSystem::raycast(Vec2 canvasPx) {

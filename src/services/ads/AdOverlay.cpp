@@ -32,9 +32,10 @@ void AdOverlay::show() {
     const int whole = static_cast<int>(std::ceil(remaining_));
     if (GameObject* c = countdown.get())
         if (auto* t = c->getComponent<Text>()) t->setText(whole > 0 ? std::to_string(whole) : "");
-    if (GameObject* p = progress.get())
+    if (GameObject* p = progress.get()) {
         if (auto* img = p->getComponent<Image>())
             img->setFillAmount(seconds > 0 ? 1 - remaining_ / seconds : 1);
+    }
 }
 
 void AdOverlay::update() {
