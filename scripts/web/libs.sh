@@ -178,5 +178,7 @@ side_by_side sdl2 freetype box2d json sqlite
 side_by_side sdl2_image sdl2_ttf sdl2_mixer
 
 echo "$versions" >"$prefix/.complete"
+# Only the prefix is used from here on: the sources and build trees are ~340 MB of disk.
+rm -rf "$root/src" "$root/build"
 say "libraries built in $(($(date +%s) - started)) s"
 echo "$prefix"
