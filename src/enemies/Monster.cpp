@@ -8,6 +8,7 @@
 #include "data/profile/Profile.h"
 #include "enemies/EnemyRules.h"
 #include "platform/core/Fields.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -37,6 +38,7 @@ constexpr float kHealAmount = 10;
 constexpr float kHealEffectSeconds = 2;
 constexpr float kBloodSeconds = 0.1f;
 constexpr float kDeathEffectSeconds = 1;
+constexpr int kEffectsReady = 8; // blood and death smoke built with the first monster of a kind
 
 // Shares of reachSpread, in the order they are handed out: the ends first,
 // then the gaps between.
@@ -62,6 +64,8 @@ void Monster::awake() {
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
     if (copiesBaseHealthAtCreation()) HPGoc = HP;
     playerMask_ = world().layers().mask({"Player"});
+    pool::reserve(effectBlood, kEffectsReady);
+    pool::reserve(effectDie, kEffectsReady);
 }
 
 void Monster::start() {

@@ -6,6 +6,7 @@
 #include "data/content/SkillTree.h"
 #include "data/profile/Profile.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kHealthPotion = 300;
 constexpr int kManaPotion = 50;
 constexpr float kGoldTextLife = 1.5f;
+constexpr int kGoldTextsReady = 12; // three a loot, several loots at once
 } // namespace
 
 void ItemDrop::fields(Fields& f) {
@@ -27,6 +29,7 @@ void ItemDrop::fields(Fields& f) {
 }
 
 void ItemDrop::start() {
+    pool::reserve(txtVang, kGoldTextsReady);
     ParticleSystem* system = gameObject().getComponent<ParticleSystem>();
     if (!system) return;
     ps = system->refAs(system);
@@ -109,13 +112,13 @@ void ItemDrop::payGold() {
         goldOfOneParticle(random::range(6, 11), bonus, battle ? battle->numbers().XacSuatSkill3 : 0);
     if (DataGame::ins) DataGame::ins->TangCoin(coin);
     // The text rises where the loot fell, not where the particle met the hero.
-    GameObject* text = instantiate(txtVang, gameObject().position(), nullptr);
+    GameObject* text = pool::take(txtVang, gameObject().position(), nullptr);
     if (!text) return;
     std::string label = "+";
     label += std::to_string(coin);
     if (GameObject* first = text->child(0))
         if (TextRenderer* t = first->getComponent<TextRenderer>()) t->setText(label);
-    world().destroy(text, kGoldTextLife);
+    pool::give(*text, kGoldTextLife);
 }
 
 } // namespace gb

@@ -77,11 +77,15 @@ void FocusScope::fields(Fields& f) {
 }
 
 FocusScope* FocusNavigator::topScope() const {
-    std::vector<Canvas*> canvases;
+    // Kept between frames: looking for the top scope every frame allocates nothing.
+    std::vector<Canvas*>& canvases = canvasScratch_;
+    canvases.clear();
     world_.findObjectsOfType<Canvas>(canvases);
     // Drawn lowest sort order first; within one canvas, later in the tree is on top.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // A stable insertion sort: a handful of canvases, and std::stable_sort takes a buffer each time.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     FocusScope* top = nullptr;
     for (Canvas* c : canvases) {
         if (c->gameObject().parent() && c->gameObject().parent()->getComponentInParent<Canvas>()) continue;

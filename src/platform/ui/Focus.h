@@ -23,6 +23,8 @@
 
 namespace gb {
 
+class Canvas;
+
 class FocusScope : public Component {
     GB_COMPONENT(FocusScope)
 public:
@@ -77,6 +79,7 @@ private:
     bool shown_ = false;
     std::uint32_t pressesSeen_ = 0;
     mutable std::vector<GameObject*> scratch_;
+    mutable std::vector<Canvas*> canvasScratch_;
 };
 
 } // namespace gb
