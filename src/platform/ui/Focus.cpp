@@ -97,8 +97,11 @@ FocusScope* FocusNavigator::topScope() const {
 }
 
 void FocusNavigator::candidates(std::vector<GameObject*>& out) const {
+    candidatesIn(topScope(), out);
+}
+
+void FocusNavigator::candidatesIn(FocusScope* scope, std::vector<GameObject*>& out) {
     out.clear();
-    FocusScope* scope = topScope();
     if (!scope) return;
     walk(scope->gameObject(), [&](GameObject& o) {
         if (reachable(o) && visible(o)) out.push_back(&o);
@@ -117,7 +120,7 @@ GameObject* FocusNavigator::defaultFocus(FocusScope* scope, const std::vector<Ga
 bool FocusNavigator::settle() {
     const GameObject* before = focus_.get();
     FocusScope* scope = topScope();
-    candidates(scratch_);
+    candidatesIn(scope, scratch_); // the scope looked for once: the search walks the whole world
     if (scope_.get() != scope) {
         // A dialog opened or closed: remember where the focus was, and come
         // back to where it was in the scope now on top.

@@ -66,6 +66,7 @@ public:
 private:
     // Makes sure the focus is on a reachable widget of the top scope.
     bool settle();
+    static void candidatesIn(FocusScope* scope, std::vector<GameObject*>& out);
     GameObject* defaultFocus(FocusScope* scope, const std::vector<GameObject*>& reach) const;
     void placeFrame();
     void reveal(GameObject& o);
