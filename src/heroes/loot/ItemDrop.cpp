@@ -32,6 +32,19 @@ void ItemDrop::start() {
     pool::reserve(txtVang, kGoldTextsReady);
     ParticleSystem* system = gameObject().getComponent<ParticleSystem>();
     if (!system) return;
+    if (!templateLook_) {
+        templateLook_ = Look{system->startSize, system->bursts, system->material, system->texture};
+    } else {
+        // Shown again from its pool: the template's look and no particles, before it decides anew.
+        system->stop();
+        system->clear();
+        system->startSize = templateLook_->startSize;
+        system->bursts = templateLook_->bursts;
+        system->setMaterial(templateLook_->material);
+        system->setTexture(templateLook_->texture);
+        loai = Loai::vang;
+        id = 0;
+    }
     ps = system->refAs(system);
     if (GameObject* hero = world().findWithTag("Player"))
         system->setTrigger(hero->getComponent<Collider2D>());
@@ -39,6 +52,12 @@ void ItemDrop::start() {
     decide(random::range(0, 99));
     // The template waits for its shape: it plays only once the kind is known.
     system->play();
+}
+
+void ItemDrop::onDisable() {
+    // Put back in its pool: the next showing decides on its first frame, as a new loot does.
+    if (const auto* member = gameObject().getComponent<PooledObject>(); member && member->idle)
+        startAgainWhenEnabled();
 }
 
 Loai ItemDrop::kindOf(int draw) {
@@ -52,7 +71,7 @@ void ItemDrop::decide(int draw) {
     loai = kindOf(draw);
     if (loai == Loai::vang) {
         system->setStartSize(0.3f);
-        system->setBursts({ParticleBurst{0, 3}});
+        system->bursts.assign(1, ParticleBurst{0, 3});
     } else if (loai == Loai::position) {
         id = random::range(0, 1);
         system->setMaterial(id == 0 ? mau : mana);
