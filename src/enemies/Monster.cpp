@@ -100,7 +100,9 @@ void Monster::Listener() {
 
 void Monster::takeReachSlot() {
     if (reachSpread <= 0) return;
-    std::vector<Monster*> others;
+    // Kept between calls: a monster joining the field allocates no list of the others.
+    static std::vector<Monster*> others;
+    others.clear();
     world().findObjectsOfType(others);
     std::array<int, kReachShares.size()> taken{};
     for (const Monster* m : others)

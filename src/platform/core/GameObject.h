@@ -101,6 +101,11 @@ public:
     // Components.
     template <class T, class... Args> T* addComponent(Args&&... args);
     Component* addComponent(std::unique_ptr<Component> c);
+    // Room for this many components and children, so building a known tree grows no list.
+    void reserve(std::size_t components, std::size_t children) {
+        components_.reserve(components);
+        children_.reserve(children);
+    }
     template <class T> T* getComponent() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;
