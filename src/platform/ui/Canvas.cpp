@@ -8,7 +8,23 @@
 
 namespace gb {
 
+namespace {
+std::vector<Canvas*>& awakeList() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+} // namespace
+
+Canvas::~Canvas() {
+    std::erase(awakeList(), this);
+}
+
+std::span<Canvas* const> Canvas::awakeCanvases() {
+    return awakeList();
+}
+
 void Canvas::awake() {
+    awakeList().push_back(this);
     if (UiSystem* ui = UiSystem::of(gameObject().world())) space_ = ui->space();
     // Canvas-world units have their origin at the canvas centre.
     const Vec3 p = gameObject().position();
