@@ -59,7 +59,29 @@ void Monster::sightFields(Fields& f) {
     f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
 }
 
+namespace {
+std::vector<Monster*>& awakeList() {
+    static std::vector<Monster*> list;
+    return list;
+}
+} // namespace
+
+Monster::~Monster() {
+    std::erase(awakeList(), this);
+}
+
+std::span<Monster* const> Monster::awakeMonsters() {
+    return awakeList();
+}
+
+bool Monster::onField() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        if (!o->activeSelf() || o->pendingDestroy()) return false;
+    return true;
+}
+
 void Monster::awake() {
+    awakeList().push_back(this);
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
     if (copiesBaseHealthAtCreation()) HPGoc = HP;
@@ -100,13 +122,11 @@ void Monster::Listener() {
 
 void Monster::takeReachSlot() {
     if (reachSpread <= 0) return;
-    // Kept between calls: a monster joining the field allocates no list of the others.
-    static std::vector<Monster*> others;
-    others.clear();
-    world().findObjectsOfType(others);
     std::array<int, kReachShares.size()> taken{};
-    for (const Monster* m : others)
-        if (m != this && !m->_dead && m->reachSpread > 0) ++taken[static_cast<std::size_t>(m->reachSlot_)];
+    for (const Monster* m : awakeMonsters())
+        if (m != this && &m->gameObject().world() == &gameObject().world() && m->onField() && !m->_dead &&
+            m->reachSpread > 0)
+            ++taken[static_cast<std::size_t>(m->reachSlot_)];
     reachSlot_ = static_cast<int>(std::min_element(taken.begin(), taken.end()) - taken.begin());
 }
 
