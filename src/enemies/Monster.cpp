@@ -7,6 +7,7 @@
 #include "battle/context/HurtFlash.h"
 #include "data/profile/Profile.h"
 #include "enemies/EnemyRules.h"
+#include "platform/core/AwakeList.h"
 #include "platform/core/Fields.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
@@ -59,29 +60,20 @@ void Monster::sightFields(Fields& f) {
     f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
 }
 
-namespace {
-std::vector<Monster*>& awakeList() {
-    static std::vector<Monster*> list;
-    return list;
-}
-} // namespace
-
 Monster::~Monster() {
-    std::erase(awakeList(), this);
+    AwakeList<Monster>::remove(this);
 }
 
 std::span<Monster* const> Monster::awakeMonsters() {
-    return awakeList();
+    return AwakeList<Monster>::all();
 }
 
 bool Monster::onField() const {
-    for (const GameObject* o = &gameObject(); o; o = o->parent())
-        if (!o->activeSelf() || o->pendingDestroy()) return false;
-    return true;
+    return gameObject().activeAndNotRemoved();
 }
 
 void Monster::awake() {
-    awakeList().push_back(this);
+    AwakeList<Monster>::add(this);
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
     if (copiesBaseHealthAtCreation()) HPGoc = HP;

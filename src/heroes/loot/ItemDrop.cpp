@@ -40,8 +40,9 @@ void ItemDrop::start() {
         system->clear();
         system->startSize = templateLook_->startSize;
         system->bursts = templateLook_->bursts;
-        system->setMaterial(templateLook_->material);
-        system->setTexture(templateLook_->texture);
+        // Only what the last kind changed: gold, most of the loot, keeps both.
+        if (system->material != templateLook_->material) system->setMaterial(templateLook_->material);
+        if (system->texture != templateLook_->texture) system->setTexture(templateLook_->texture);
         loai = Loai::vang;
         id = 0;
     }

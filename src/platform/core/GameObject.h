@@ -44,6 +44,13 @@ public:
     // Show and hide. Hiding an object disables every component below it.
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    // Active, and neither it nor any object above it is being removed: what a search of the
+    // world meets.
+    bool activeAndNotRemoved() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->activeSelf_ || o->pendingDestroy_) return false;
+        return true;
+    }
     void setActive(bool active);
 
     // Kept across scene loads (only top-level objects can be).

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/AwakeList.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectWidget.h"
 #include "platform/ui/UiSystem.h"
@@ -8,23 +9,16 @@
 
 namespace gb {
 
-namespace {
-std::vector<Canvas*>& awakeList() {
-    static std::vector<Canvas*> list;
-    return list;
-}
-} // namespace
-
 Canvas::~Canvas() {
-    std::erase(awakeList(), this);
+    AwakeList<Canvas>::remove(this);
 }
 
 std::span<Canvas* const> Canvas::awakeCanvases() {
-    return awakeList();
+    return AwakeList<Canvas>::all();
 }
 
 void Canvas::awake() {
-    awakeList().push_back(this);
+    AwakeList<Canvas>::add(this);
     if (UiSystem* ui = UiSystem::of(gameObject().world())) space_ = ui->space();
     // Canvas-world units have their origin at the canvas centre.
     const Vec3 p = gameObject().position();

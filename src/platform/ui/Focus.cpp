@@ -53,12 +53,6 @@ bool reachable(const GameObject& o) {
     return false;
 }
 
-bool inActiveTree(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (!p->activeSelf() || p->pendingDestroy()) return false;
-    return true;
-}
-
 int depthOf(const GameObject& o) {
     int d = 0;
     for (const GameObject* p = o.parent(); p; p = p->parent())
@@ -117,7 +111,8 @@ FocusScope* FocusNavigator::topScope() const {
     std::vector<Canvas*>& canvases = canvasScratch_;
     canvases.clear();
     for (Canvas* c : Canvas::awakeCanvases())
-        if (&c->gameObject().world() == &world_ && inActiveTree(c->gameObject())) canvases.push_back(c);
+        if (&c->gameObject().world() == &world_ && c->gameObject().activeAndNotRemoved())
+            canvases.push_back(c);
     for (std::size_t i = 1; i < canvases.size(); ++i)
         for (std::size_t j = i;
              j > 0 && foundBefore(world_, canvases[j]->gameObject(), canvases[j - 1]->gameObject()); --j)
