@@ -28,7 +28,6 @@ StressCrowd::StressCrowd(World& world, const StressPlan& plan)
     for (const std::string& kind : plan.kinds)
         kinds_.push_back(TemplateRef{kind});
     if (!plan.boss.empty()) boss_ = TemplateRef{plan.boss};
-    monsters_.reserve(size_ + 16);
     arrows_.reserve(64);
     bullets_.reserve(64);
     if (GameManager* gm = GameManager::instance)
@@ -37,9 +36,12 @@ StressCrowd::StressCrowd(World& world, const StressPlan& plan)
 }
 
 std::size_t StressCrowd::alive() {
-    monsters_.clear();
-    world_.findObjectsOfType<Monster>(monsters_);
-    return monsters_.size();
+    // Counted among the monsters awake, not by a search of the world: the count is the bench's
+    // own, and would cost more than the crowd's spawning.
+    std::size_t n = 0;
+    for (const Monster* m : Monster::awakeMonsters())
+        if (&m->gameObject().world() == &world_ && m->onField()) ++n;
+    return n;
 }
 
 int StressCrowd::shotsInFlight() {

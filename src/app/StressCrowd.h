@@ -42,7 +42,6 @@ private:
     std::size_t size_;
     std::vector<TemplateRef> kinds_;
     TemplateRef boss_;
-    std::vector<Monster*> monsters_; // reused from frame to frame
     std::vector<Arrow*> arrows_;
     std::vector<BulletEnemy*> bullets_;
     int spawned_ = 0;

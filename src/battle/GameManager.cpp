@@ -7,10 +7,15 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace gb {
+
+namespace {
+constexpr int kHealEffectsReady = 8; // a healer's wave heals several at once
+} // namespace
 
 GameManager* GameManager::instance = nullptr;
 
@@ -88,6 +93,8 @@ void GameManager::start() {
     hud_.showHeroLevel(profile::heroLevel(prefs, idNV));
     pause_.showVolumes();
     camera::enterTransition();
+    feedback_.prepare();
+    pool::reserve(recoveryEnemy, kHealEffectsReady);
     OpenWave(manChoi);
     camera::zoom(2.7f, 2.f);
     startRoutine(ambientLoop());

@@ -7,7 +7,9 @@
 #include "battle/context/HurtFlash.h"
 #include "data/profile/Profile.h"
 #include "enemies/EnemyRules.h"
+#include "platform/core/AwakeList.h"
 #include "platform/core/Fields.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -37,6 +39,7 @@ constexpr float kHealAmount = 10;
 constexpr float kHealEffectSeconds = 2;
 constexpr float kBloodSeconds = 0.1f;
 constexpr float kDeathEffectSeconds = 1;
+constexpr int kEffectsReady = 8; // blood and death smoke built with the first monster of a kind
 
 // Shares of reachSpread, in the order they are handed out: the ends first,
 // then the gaps between.
@@ -57,11 +60,26 @@ void Monster::sightFields(Fields& f) {
     f("sightStart", sightStart)("sightAtkLeft", sightAtkLeft)("sightAtkRight", sightAtkRight);
 }
 
+Monster::~Monster() {
+    AwakeList<Monster>::remove(this);
+}
+
+std::span<Monster* const> Monster::awakeMonsters() {
+    return AwakeList<Monster>::all();
+}
+
+bool Monster::onField() const {
+    return gameObject().activeAndNotRemoved();
+}
+
 void Monster::awake() {
+    AwakeList<Monster>::add(this);
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
     if (copiesBaseHealthAtCreation()) HPGoc = HP;
     playerMask_ = world().layers().mask({"Player"});
+    pool::reserve(effectBlood, kEffectsReady);
+    pool::reserve(effectDie, kEffectsReady);
 }
 
 void Monster::start() {
@@ -96,11 +114,11 @@ void Monster::Listener() {
 
 void Monster::takeReachSlot() {
     if (reachSpread <= 0) return;
-    std::vector<Monster*> others;
-    world().findObjectsOfType(others);
     std::array<int, kReachShares.size()> taken{};
-    for (const Monster* m : others)
-        if (m != this && !m->_dead && m->reachSpread > 0) ++taken[static_cast<std::size_t>(m->reachSlot_)];
+    for (const Monster* m : awakeMonsters())
+        if (m != this && &m->gameObject().world() == &gameObject().world() && m->onField() && !m->_dead &&
+            m->reachSpread > 0)
+            ++taken[static_cast<std::size_t>(m->reachSlot_)];
     reachSlot_ = static_cast<int>(std::min_element(taken.begin(), taken.end()) - taken.begin());
 }
 

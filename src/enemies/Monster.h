@@ -21,6 +21,7 @@
 #include "services/EventDispatcher.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,10 +64,17 @@ public:
     // instead of piling onto one point (0: every monster senses as drawn).
     float reachSpread = 0;
 
+    ~Monster() override;
     void awake() override;
     void start() override;
     void fixedUpdate() override;
     void onDestroy() override;
+
+    // Every monster that has woken and is not deleted, in any world, in no order: the monsters
+    // on the field are found among these instead of by a search of every object.
+    static std::span<Monster* const> awakeMonsters();
+    // In its world now: its object and every one above it active and not being removed.
+    bool onField() const;
     void animationsPlayed(std::vector<Use>& out) const override;
 
     // IHealthEnemy: a hit of `heath` points by the hero's attack `skill`

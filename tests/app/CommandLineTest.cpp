@@ -52,9 +52,12 @@ TEST(CommandLine, APrefOnAFreshDataFolderLandsOnTopOfTheFirstRunProfile) {
 }
 
 TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
-    // A quiet start, and a fight of the built-in player with hits, numbers from their pool, deaths
-    // and effects.
-    for (auto [args, frames, shows] : {std::tuple{"", 120, ""}, {"--autoplay --no-ads ", 900, "FxHpMain"}}) {
+    // A quiet start, a fight of the built-in player with hits, numbers from their pool, deaths
+    // and effects, and a longer one through later waves with loot and gold texts shown again from
+    // their pools.
+    for (auto [args, frames, shows] : {std::tuple{"", 120, ""},
+                                       {"--autoplay --no-ads ", 900, "FxHpMain"},
+                                       {"--autoplay --no-ads ", 2400, "\"ItemDrop\""}}) {
         TempDir dir;
         // Each run on a fresh profile: a fight saves what it earns.
         for (const char* name : {"a", "b"}) {

@@ -115,9 +115,11 @@ TEST_F(NumberLayout, ANumberShownAgainFromItsPoolStartsOver) {
     EXPECT_EQ(text->color.a, 0);
 
     const Vec2 at{5, 1};
+    const std::size_t built = ObjectPools::of(world)->size(gm->fxHpMain);
     gm->TruHpEnemy(at, 8);
     world.tick();
-    EXPECT_EQ(ObjectPools::of(world)->size(gm->fxHpMain), 1u) << "the same number, shown again";
+    EXPECT_EQ(ObjectPools::of(world)->size(gm->fxHpMain), built) << "the same number, shown again";
+    EXPECT_EQ(last(1)[0], first);
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(text->text, "-8");
     EXPECT_EQ(text->color.a, opaque);

@@ -1,5 +1,5 @@
 // The pool of prepared template instances: reuse, delayed and stale returns,
-// lost instances, what a taker finds, self-returning objects, and a volley
+// lost instances, instances under a removed object, what a taker finds, self-returning objects, and a volley
 // taken from a warmed pool that allocates nothing.
 
 #include "platform/core/ObjectPool.h"
@@ -103,9 +103,7 @@ TEST_F(Pools, ADelayedGiveIsDroppedWhenTheInstanceWasTakenAgainMeanwhile) {
 TEST_F(Pools, InstancesRemovedByOthersAreDroppedAndStrangersAreRemoved) {
     pools->reserve(shot, 3);
     EXPECT_EQ(pools->idleCount(shot), 3u);
-    GameObject* parent = world.createObject("Flier");
-    pools->take(shot, {}, parent);
-    world.destroy(parent); // its child goes with it
+    world.destroy(pools->take(shot, {}));
     frames(1);
     EXPECT_EQ(pools->size(shot), 2u);
     EXPECT_NE(pools->take(shot, {}), nullptr);
@@ -114,6 +112,23 @@ TEST_F(Pools, InstancesRemovedByOthersAreDroppedAndStrangersAreRemoved) {
     pools->give(*stranger);
     frames(1);
     EXPECT_EQ(world.find("NotPooled"), nullptr);
+}
+
+TEST_F(Pools, AnInstanceUnderARemovedObjectGoesBackToItsPool) {
+    pools->reserve(shot, 2);
+    GameObject* parent = world.createObject("Monster");
+    GameObject* child = world.createObject("Hit", parent);
+    GameObject* blood = pools->take(shot, {}, child);
+    pools->give(*blood, 1); // still showing when its monster goes
+    world.destroy(parent);
+    frames(1);
+    EXPECT_EQ(world.find("Monster"), nullptr);
+    EXPECT_EQ(pools->size(shot), 2u) << "not lost with the monster";
+    EXPECT_EQ(pools->idleCount(shot), 2u);
+    EXPECT_FALSE(blood->activeSelf());
+    EXPECT_EQ(blood->parent(), nullptr);
+    frames(60); // the old delayed give finds it idle and leaves it
+    EXPECT_EQ(pools->idleCount(shot), 2u);
 }
 
 TEST_F(Pools, AnObjectCanPutItselfBackAfterAWhile) {

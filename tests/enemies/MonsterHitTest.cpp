@@ -71,6 +71,7 @@ TEST_F(MonsterHits, ExactlyZeroHealthKillsAndTheDeathStepsRunOnce) {
     ASSERT_EQ(countNamed("TestLoot"), 1u);
     ASSERT_EQ(countNamed("EffectDie"), 1u);
     for (const auto& r : world.roots()) {
+        if (!r->activeSelf()) continue; // waiting in its pool
         if (r->name() == "TestLoot") {
             EXPECT_EQ(r->position(), (Vec3{lootAt.x, lootAt.y, 0}));
         }

@@ -1,10 +1,12 @@
 // Loot where a monster fell, beside a stand-in battle: what a draw makes of
-// it, how each kind looks, and what each particle that reaches the hero pays.
+// it, how each kind looks, what each particle that reaches the hero pays, and
+// a loot shown again from its pool.
 
 #include "data/DataGame.h"
 #include "data/profile/Profile.h"
 #include "heroes/HeroFixture.h"
 #include "heroes/loot/ItemDrop.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/scene2d/ParticleSystem.h"
 #include "platform/scene2d/TextRenderer.h"
 #include "support/FakeBattle.h"
@@ -129,6 +131,43 @@ TEST_F(Loot, ParticlesThatReachTheHeroPayEachTheirOwn) {
     remake(*far, 5, 1);
     frames(300);
     EXPECT_EQ(battle.events.size(), events);
+}
+
+TEST_F(Loot, ALootShownAgainFromItsPoolStartsAsANewOne) {
+    spawn("HeroSpartan");
+    const TemplateRef loot{"ItemDrop"};
+    GameObject* o = pool::take(loot, {500, 1, 0});
+    frames(1);
+    auto* d = o->getComponent<ItemDrop>();
+    ParticleSystem* ps = d->ps.get();
+    ASSERT_NE(ps, nullptr);
+    const Vec2 templateSize{0.46f, 0.46f};
+    const std::string templateMaterial = ps->material;
+    d->decide(15); // a diamond, drawn with its own icon
+    ASSERT_TRUE(ps->texture);
+    pool::give(*o);
+    frames(1);
+    ASSERT_FALSE(o->activeSelf());
+
+    int otherThanADiamond = 0;
+    for (int round = 0; round < 6; ++round) { // several draws: each kind starts from the template's look
+        ASSERT_EQ(pool::take(loot, {500, 1, 0}), o) << "the same loot, shown again";
+        frames(1);
+        EXPECT_GT(ps->particleCount(), 0u) << "its particles sent out anew";
+        if (d->loai != Loai::kimcuong) {
+            ++otherThanADiamond;
+            EXPECT_FALSE(ps->texture) << round;
+        }
+        if (d->loai != Loai::vang) {
+            EXPECT_EQ(ps->startSize, templateSize) << round;
+        }
+        if (d->loai != Loai::position) {
+            EXPECT_EQ(ps->material, templateMaterial) << round;
+        }
+        pool::give(*o);
+        frames(1);
+    }
+    EXPECT_GT(otherThanADiamond, 0) << "each showing draws its kind anew";
 }
 
 } // namespace

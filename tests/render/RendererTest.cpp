@@ -327,11 +327,26 @@ TEST_F(RendererTest, OutlineSurroundsTheLetters) {
     EXPECT_EQ(std::string(bands.begin(), bands.end()), "ukwku");
 }
 
+TEST_F(RendererTest, AShortLabelComesBackWithoutBeingRasterisedAgain) {
+    Renderer r = make();
+    TextStyle style;
+    r.beginFrame(kClear);
+    r.text("9.5", style); // a cooldown's tenths: back at every use of the skill
+    r.text("12.5 seconds", style);
+    for (std::uint32_t i = 0; i < 400; ++i)
+        r.beginFrame(kClear);
+    const int before = r.stats().textRenders;
+    r.text("9.5", style);
+    EXPECT_EQ(r.stats().textRenders, before) << "still kept";
+    r.text("12.5 seconds", style);
+    EXPECT_EQ(r.stats().textRenders, before + 1) << "a longer string goes after a few seconds";
+}
+
 TEST_F(RendererTest, DroppedTextHandlesDrawNothing) {
     Renderer r = make();
     TextStyle style;
     r.beginFrame(kClear);
-    const Sprite old = r.text("999", style);
+    const Sprite old = r.text("99999999", style); // longer than a short label, which stays a minute
     for (std::uint32_t i = 0; i < 400; ++i)
         r.beginFrame(kClear); // never drawn meanwhile
     const int before = r.stats().textRenders;

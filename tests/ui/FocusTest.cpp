@@ -1,6 +1,6 @@
 // The keys' focus: where the first key puts it, moving to the nearest widget
-// that way, pressing, the back action, dialogs on top, and lists scrolled to
-// the focused cell.
+// that way, pressing, the back action, dialogs on top, which canvas takes the
+// keys, and lists scrolled to the focused cell.
 
 #include "platform/ui/Focus.h"
 
@@ -100,6 +100,31 @@ TEST(Focus, ADialogOnTopTakesTheKeysAndGivesThemBackWhereTheyWere) {
     s.tick();
     EXPECT_EQ(s.focused(), "other");
     EXPECT_EQ(s.log->heard, (std::vector<std::string>{"exit", "close"}));
+}
+
+TEST(Focus, TheKeysGoToTheScopeOfTheCanvasDrawnLast) {
+    // The canvas drawn last: the higher sort order, or for equal orders the one a search of the
+    // world meets last (shallower first), whatever order the canvases were made in.
+    const struct {
+        int nestedOrder, rootOrder;
+        const char* top;
+    } cases[] = {{0, 0, "Nested"}, {0, 1, "Root"}, {2, 1, "Nested"}};
+    for (const auto& c : cases) {
+        Screen s;
+        GameObject* holder = s.u.world.createObject("Holder");
+        GameObject* nested = s.u.world.createObject("Nested", holder);
+        nested->addComponent<Canvas>()->sortOrder = c.nestedOrder;
+        nested->addComponent<FocusScope>();
+        GameObject* root = s.u.world.createObject("Root");
+        root->addComponent<Canvas>()->sortOrder = c.rootOrder;
+        root->addComponent<FocusScope>();
+        s.u.canvas->sortOrder = -1;
+        s.tick();
+        ASSERT_NE(s.nav->topScope(), nullptr);
+        EXPECT_EQ(s.nav->topScope()->gameObject().name(), c.top) << c.nestedOrder << " " << c.rootOrder;
+        root->setActive(false);
+        EXPECT_EQ(s.nav->topScope()->gameObject().name(), "Nested") << "the other one hidden";
+    }
 }
 
 TEST(Focus, DisabledButtonsAreSkippedAndASliderTakesLeftAndRight) {

@@ -14,6 +14,12 @@ void FeedbackFields::visitFeedback(Fields& f) {
     f("fxHpMain", fxHpMain)("fxHpEnemy", fxHpEnemy)("fxHpCritical", fxHpCritical);
 }
 
+void BattleFeedback::prepare() {
+    pool::reserve(t_.fxHpMain, 24);
+    pool::reserve(t_.fxHpCritical, 8);
+    pool::reserve(t_.fxHpEnemy, 8);
+}
+
 void BattleFeedback::showNumber(HitNumber kind, Vec2 at, int count) {
     const TemplateRef& t = kind == HitNumber::HeroLoss    ? t_.fxHpEnemy
                            : kind == HitNumber::EnemyLoss ? t_.fxHpMain

@@ -28,6 +28,8 @@ class BattleFeedback {
 public:
     BattleFeedback(Component& owner, FeedbackFields& templates) : owner_(owner), t_(templates) {}
 
+    // Builds the numbers a busy fight shows at once, before the first hit.
+    void prepare();
     // "-count" at a world point, in the style of its kind.
     void showNumber(HitNumber kind, Vec2 at, int count);
     // Numbers shown since the battle began (the stress battle tells hit frames by it).

@@ -7,6 +7,7 @@
 #include "data/GameContent.h"
 #include "data/profile/Profile.h"
 #include "platform/core/Fields.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
@@ -60,7 +61,8 @@ void BattleRewards::LevelUp() {
 
 void BattleRewards::Drop(Vec2 pos) {
     if (!s_.itemDrop) return;
-    if (GameObject* loot = instantiate(s_.itemDrop, {pos, 0}, nullptr)) world().destroy(loot, 5);
+    // Loot falls with nearly every death: shown again from a pool, taken away after 5 s.
+    if (GameObject* loot = pool::take(s_.itemDrop, {pos, 0}, nullptr)) pool::give(*loot, 5);
 }
 
 void BattleRewards::CapNhatDiamond() {

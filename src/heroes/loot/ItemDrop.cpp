@@ -6,6 +6,7 @@
 #include "data/content/SkillTree.h"
 #include "data/profile/Profile.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kHealthPotion = 300;
 constexpr int kManaPotion = 50;
 constexpr float kGoldTextLife = 1.5f;
+constexpr int kGoldTextsReady = 12; // three a loot, several loots at once
 } // namespace
 
 void ItemDrop::fields(Fields& f) {
@@ -27,8 +29,23 @@ void ItemDrop::fields(Fields& f) {
 }
 
 void ItemDrop::start() {
+    pool::reserve(txtVang, kGoldTextsReady);
     ParticleSystem* system = gameObject().getComponent<ParticleSystem>();
     if (!system) return;
+    if (!templateLook_) {
+        templateLook_ = Look{system->startSize, system->bursts, system->material, system->texture};
+    } else {
+        // Shown again from its pool: the template's look and no particles, before it decides anew.
+        system->stop();
+        system->clear();
+        system->startSize = templateLook_->startSize;
+        system->bursts = templateLook_->bursts;
+        // Only what the last kind changed: gold, most of the loot, keeps both.
+        if (system->material != templateLook_->material) system->setMaterial(templateLook_->material);
+        if (system->texture != templateLook_->texture) system->setTexture(templateLook_->texture);
+        loai = Loai::vang;
+        id = 0;
+    }
     ps = system->refAs(system);
     if (GameObject* hero = world().findWithTag("Player"))
         system->setTrigger(hero->getComponent<Collider2D>());
@@ -36,6 +53,12 @@ void ItemDrop::start() {
     decide(random::range(0, 99));
     // The template waits for its shape: it plays only once the kind is known.
     system->play();
+}
+
+void ItemDrop::onDisable() {
+    // Put back in its pool: the next showing decides on its first frame, as a new loot does.
+    if (const auto* member = gameObject().getComponent<PooledObject>(); member && member->idle)
+        startAgainWhenEnabled();
 }
 
 Loai ItemDrop::kindOf(int draw) {
@@ -49,7 +72,7 @@ void ItemDrop::decide(int draw) {
     loai = kindOf(draw);
     if (loai == Loai::vang) {
         system->setStartSize(0.3f);
-        system->setBursts({ParticleBurst{0, 3}});
+        system->bursts.assign(1, ParticleBurst{0, 3});
     } else if (loai == Loai::position) {
         id = random::range(0, 1);
         system->setMaterial(id == 0 ? mau : mana);
@@ -109,13 +132,13 @@ void ItemDrop::payGold() {
         goldOfOneParticle(random::range(6, 11), bonus, battle ? battle->numbers().XacSuatSkill3 : 0);
     if (DataGame::ins) DataGame::ins->TangCoin(coin);
     // The text rises where the loot fell, not where the particle met the hero.
-    GameObject* text = instantiate(txtVang, gameObject().position(), nullptr);
+    GameObject* text = pool::take(txtVang, gameObject().position(), nullptr);
     if (!text) return;
     std::string label = "+";
     label += std::to_string(coin);
     if (GameObject* first = text->child(0))
         if (TextRenderer* t = first->getComponent<TextRenderer>()) t->setText(label);
-    world().destroy(text, kGoldTextLife);
+    pool::give(*text, kGoldTextLife);
 }
 
 } // namespace gb

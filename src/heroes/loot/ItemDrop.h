@@ -9,10 +9,13 @@
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Math.h"
 #include "platform/scene2d/Particle.h"
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace gb {
 
@@ -32,6 +35,7 @@ public:
 
     void fields(Fields& f) override;
     void start() override;
+    void onDisable() override;
 
     // What the loot is for a draw from 0 to 99, and its look to match (the
     // first frame draws it).
@@ -44,6 +48,15 @@ public:
 
 private:
     void payGold();
+
+    // The particles' look as the template drew it, for a loot shown again from its pool.
+    struct Look {
+        Vec2 startSize;
+        std::vector<ParticleBurst> bursts;
+        std::string material;
+        SpriteRef texture;
+    };
+    std::optional<Look> templateLook_;
 };
 
 } // namespace gb

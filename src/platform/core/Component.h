@@ -94,6 +94,11 @@ public:
 
     template <class T> ComponentRef<T> refAs(T* self) const { return ComponentRef<T>(self, handle_); }
 
+protected:
+    // start() runs again on the first frame after the next enable, as on a
+    // fresh instance's first frame (for an instance a pool shows again).
+    void startAgainWhenEnabled() { started_ = false; }
+
 private:
     friend class GameObject;
     friend class World;

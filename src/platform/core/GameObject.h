@@ -44,6 +44,13 @@ public:
     // Show and hide. Hiding an object disables every component below it.
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    // Active, and neither it nor any object above it is being removed: what a search of the
+    // world meets.
+    bool activeAndNotRemoved() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->activeSelf_ || o->pendingDestroy_) return false;
+        return true;
+    }
     void setActive(bool active);
 
     // Kept across scene loads (only top-level objects can be).
@@ -101,6 +108,11 @@ public:
     // Components.
     template <class T, class... Args> T* addComponent(Args&&... args);
     Component* addComponent(std::unique_ptr<Component> c);
+    // Room for this many components and children, so building a known tree grows no list.
+    void reserve(std::size_t components, std::size_t children) {
+        components_.reserve(components);
+        children_.reserve(children);
+    }
     template <class T> T* getComponent() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;

@@ -120,6 +120,26 @@ void ObjectPools::afterLateUpdate() {
     dueScratch_.clear();
 }
 
+void ObjectPools::beforeSubtreeDestroyed(GameObject& root) {
+    if (pools_.empty()) return; // the scene is going: its instances go with it
+    rescueScratch_.clear();
+    auto collect = [&](auto& self, GameObject& o) -> void {
+        for (const auto& child : o.children()) {
+            GameObject& c = *child;
+            if (c.pendingDestroy()) continue;
+            if (auto* m = c.getComponent<PooledObject>(); m && m->pool < pools_.size()) {
+                if (!m->idle) rescueScratch_.push_back(&c);
+                continue; // its own subtree goes with it
+            }
+            self(self, c);
+        }
+    };
+    collect(collect, root);
+    for (GameObject* o : rescueScratch_)
+        putAway(*o, *o->getComponent<PooledObject>());
+    rescueScratch_.clear();
+}
+
 void ObjectPools::beforeSceneUnload() {
     // The instances leave with the scene.
     pools_.clear();

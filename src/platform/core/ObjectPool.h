@@ -10,9 +10,10 @@
 //   pool::give(*effect, 2);       // two seconds of game time from now
 //
 // Instances are ordinary scene objects: they leave with their scene, and one
-// removed by anybody (or by its parent's removal) is simply dropped from its
-// pool. Components that must start afresh on every use do so when they are
-// enabled (onEnable), since start() runs only once per instance.
+// removed by anybody is simply dropped from its pool; one in use under an
+// object that is removed (blood on a monster that dies) goes back to its pool
+// instead of going with it. Components that must start afresh on every use do
+// so when they are enabled (onEnable), since start() runs only once per instance.
 //
 // Without an ObjectPools system in the world, take() instantiates and give()
 // removes, so code that spawns through pools also runs in bare test worlds.
@@ -77,6 +78,9 @@ public:
 
     void afterLateUpdate() override;
     void beforeSceneUnload() override;
+    // An instance in use under an object that is removed (blood on a monster
+    // that dies) goes back to its pool instead of going with it.
+    void beforeSubtreeDestroyed(GameObject& root) override;
 
 private:
     struct Pool {
@@ -97,6 +101,7 @@ private:
     std::vector<Pool> pools_;
     std::vector<Return> returns_;
     std::vector<Return> dueScratch_;
+    std::vector<GameObject*> rescueScratch_;
 };
 
 namespace pool {

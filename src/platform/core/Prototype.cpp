@@ -38,6 +38,7 @@ std::unique_ptr<Prototype> Prototype::capture(GameObject& root) {
         n.scale = o->localScale();
         n.parent = o->parent() ? tree.objectAt(o->parent()) : -1;
         n.components = static_cast<int>(o->components().size());
+        n.children = static_cast<int>(o->children().size());
         p->nodes_.push_back(std::move(n));
         for (const auto& c : o->components()) {
             Part part;
@@ -77,6 +78,8 @@ GameObject* Prototype::instantiate(World& world) const {
         o->setLocalScale(n.scale);
         o->setKeepAlive(n.keepAlive);
         o->setActive(n.active);
+        // One component more for the mark a pool puts on its instances.
+        o->reserve(static_cast<std::size_t>(n.components) + 1, static_cast<std::size_t>(n.children));
         objects_.push_back(o);
         for (int i = 0; i < n.components; ++i, ++part) {
             std::unique_ptr<Component> c = parts_[part].make();

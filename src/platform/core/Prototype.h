@@ -37,6 +37,7 @@ private:
         float rotation = 0;
         int parent = -1;
         int components = 0; // how many of the parts, in order, are this object's
+        int children = 0;
     };
     struct Part {
         ComponentRegistry::Factory make = nullptr;

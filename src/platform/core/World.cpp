@@ -232,6 +232,8 @@ void World::tick() {
 }
 
 void World::destroyNow(GameObject& o) {
+    for (auto& [type, sys] : systems_)
+        sys->beforeSubtreeDestroyed(o);
     std::vector<GameObject*> subtree = std::move(destroySubtree_);
     subtree.clear();
     o.collectSubtree(subtree);

@@ -31,6 +31,9 @@ public:
     virtual void afterSceneLoad() {}
     // The world is about to destroy this object (and then its children).
     virtual void objectDestroyed(GameObject& /*o*/) {}
+    // The world is about to take down the subtree under `root`: a system may
+    // still lift objects it owns out of it.
+    virtual void beforeSubtreeDestroyed(GameObject& /*root*/) {}
 };
 
 class World {

@@ -147,7 +147,7 @@ Sprite TextCache::get(std::string_view utf8, const TextStyle& style, RenderStats
         sprite = textures_.adopt(surface.get());
         ++stats.textRenders;
     }
-    entries_.emplace(key_, Entry{sprite, frame_});
+    entries_.emplace(key_, Entry{sprite, frame_, utf8.size() <= kShortLabel});
     return sprite;
 }
 
@@ -155,7 +155,7 @@ void TextCache::nextFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed > (it->second.shortLabel ? kKeepShortFrames : kKeepFrames)) {
             textures_.release(it->second.sprite);
             it = entries_.erase(it);
         } else {

@@ -1,7 +1,8 @@
 #pragma once
 // Rendered strings, kept by (font, size, colour, effect, wrap, text) so a
 // label that does not change is rasterised once. Strings not drawn for a
-// while are dropped, so changing numbers do not pile up.
+// while are dropped (short labels after longer), so changing numbers do not
+// pile up.
 
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SdlPtr.h"
@@ -24,11 +25,16 @@ public:
     void nextFrame();
 
     static constexpr std::uint32_t kKeepFrames = 300;
+    // Short labels (a cooldown's "9.5", a hit's "-57") come back again and again but each only
+    // now and then: they stay a minute, so a recurring number is not rasterised anew.
+    static constexpr std::size_t kShortLabel = 5; // bytes
+    static constexpr std::uint32_t kKeepShortFrames = 3600;
 
 private:
     struct Entry {
         Sprite sprite;
         std::uint32_t lastUsed = 0;
+        bool shortLabel = false;
     };
 
     TTF_Font* font(FontFace face, int size, int outline);

@@ -23,6 +23,8 @@
 
 namespace gb {
 
+class Canvas;
+
 class FocusScope : public Component {
     GB_COMPONENT(FocusScope)
 public:
@@ -64,6 +66,7 @@ public:
 private:
     // Makes sure the focus is on a reachable widget of the top scope.
     bool settle();
+    static void candidatesIn(FocusScope* scope, std::vector<GameObject*>& out);
     GameObject* defaultFocus(FocusScope* scope, const std::vector<GameObject*>& reach) const;
     void placeFrame();
     void reveal(GameObject& o);
@@ -77,6 +80,7 @@ private:
     bool shown_ = false;
     std::uint32_t pressesSeen_ = 0;
     mutable std::vector<GameObject*> scratch_;
+    mutable std::vector<Canvas*> canvasScratch_;
 };
 
 } // namespace gb
