@@ -31,6 +31,7 @@ bool heapAllocationsCounted() {
 // the binary's own malloc family is found before the C library's by every caller, and hands on
 // to the C library's entry points. C++'s operator new allocates through malloc, so it counts too.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier): the C library's own entry points, by their names
 void* __libc_malloc(std::size_t n) noexcept;
 void* __libc_calloc(std::size_t count, std::size_t n) noexcept;
 void* __libc_realloc(void* p, std::size_t n) noexcept;
@@ -38,6 +39,7 @@ void __libc_free(void* p) noexcept;
 void* __libc_memalign(std::size_t alignment, std::size_t n) noexcept;
 void* __libc_valloc(std::size_t n) noexcept;
 void* __libc_pvalloc(std::size_t n) noexcept;
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t n) noexcept {
     counted();

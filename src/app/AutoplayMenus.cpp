@@ -94,9 +94,10 @@ bool Autoplay::clickSending(World& world, std::string_view message) {
     for (std::size_t i = 0; i < queue.size(); ++i) {
         GameObject* o = queue[i];
         if (!o->activeSelf() || o->pendingDestroy()) continue;
-        if (const Button* b = o->getComponent<Button>())
+        if (const Button* b = o->getComponent<Button>()) {
             for (const UiAction& a : b->onClickActions)
                 if (a.message == message && clickObject(world, *o)) return true;
+        }
         for (const auto& c : o->children())
             queue.push_back(c.get());
     }
@@ -169,9 +170,10 @@ bool Autoplay::shopSkills(World& world) {
     const PrefStore& store = PrefStore::current();
     const int h = profile::selectedHero(store);
     int target = -1;
-    for (int row : kRowOrder)
+    for (int row : kRowOrder) {
         if (target < 0 && skillAffordable(store, h, kPreferred[static_cast<std::size_t>(row)]))
             target = kPreferred[static_cast<std::size_t>(row)];
+    }
     const bool open = onScreen(world, "DialogSkill/dialog");
     if (target < 0) {
         if (open) click(world, "btnCloseSkill");
@@ -239,11 +241,13 @@ bool Autoplay::playStep(World& world) {
 bool Autoplay::endOfBattle(World& world) {
     // A paused battle goes on; the level-up dialog, then a win's Next; after
     // a loss it gives up the revival and goes home to spend its gold.
-    for (const char* message : {"Resume", "ClickCloseDialogLevel", "Next", "CLoseVideoRivival", "BackToHome"})
+    for (const char* message :
+         {"Resume", "ClickCloseDialogLevel", "Next", "CLoseVideoRivival", "BackToHome"}) {
         if (clickSending(world, message)) {
             waitFor(world, 1);
             return true;
         }
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/BenchFigures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -29,7 +30,7 @@ void printTimes(const char* name, const char* label, const std::vector<double>& 
 double percentile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+    return values[static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)))];
 }
 
 void printBenchReport(const BenchReport& r) {
@@ -73,16 +74,18 @@ void printBenchReport(const BenchReport& r) {
                 ratio(percentile(pixels, 0.5), r.screenPixels),
                 ratio(percentile(pixels, 0.99), r.screenPixels));
 
-    if (r.peakKb >= 0 && r.barePeakKb >= 0)
+    if (r.peakKb >= 0 && r.barePeakKb >= 0) {
         std::printf(
             "bench: %s: peak memory                        %.1f MB, a bare SDL GL process %.1f MB: %.1f "
             "MB above\n",
             n, static_cast<double>(r.peakKb) / 1024, static_cast<double>(r.barePeakKb) / 1024,
             static_cast<double>(r.peakKb - r.barePeakKb) / 1024);
-    else
+    } else {
         std::printf("bench: %s: peak memory                        not known here\n", n);
+    }
 
     std::vector<double> shots;
+    shots.reserve(f.size());
     for (const FrameSample& s : f)
         shots.push_back(s.shotsInFlight);
     std::printf("bench: %s: shots in flight                    median %.0f  max %.0f\n", n,
@@ -97,12 +100,13 @@ void printBenchReport(const BenchReport& r) {
         std::vector<double> v;
         double most = 0;
         std::size_t withAny = 0;
-        for (const FrameSample& s : f)
+        for (const FrameSample& s : f) {
             if (keep(s)) {
                 v.push_back(static_cast<double>(s.*value));
                 most = std::max(most, static_cast<double>(s.*value));
                 withAny += s.*value > 0;
             }
+        }
         std::printf("median %.0f  p99 %.0f  max %.0f  (%zu of %zu frames allocate)", percentile(v, 0.5),
                     percentile(v, 0.99), most, withAny, v.size());
     };
@@ -117,6 +121,7 @@ void printBenchReport(const BenchReport& r) {
     std::printf("\nbench: %s:   in SDL and the GL driver         ", n);
     allocs(&FrameSample::flushAllocations, all);
     std::vector<double> changes;
+    changes.reserve(f.size());
     for (const FrameSample& s : f)
         changes.push_back(s.textureChanges);
     std::printf("\nbench: %s:   (the driver's grow with the frame's texture changes: median %.0f)\n", n,

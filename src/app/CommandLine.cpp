@@ -156,9 +156,10 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
             auto v = value(a);
             long long n = 0;
             if (!v || !parseNumber(*v, n) || n < 1 || n > kMostBenchMonsters) {
-                if (error.empty())
+                if (error.empty()) {
                     error = "--bench-monsters needs a whole number from 1 to " +
                             std::to_string(kMostBenchMonsters);
+                }
                 return std::nullopt;
             }
             o.benchMonsters = static_cast<int>(n);

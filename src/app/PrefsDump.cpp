@@ -11,10 +11,11 @@ std::string prefsDumpText(const PrefStore& store) {
     // The keys in the order of the key table, then any others.
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (const auto& [key, value] : profile::dumpEntries(store)) {
-        if (const int* i = std::get_if<int>(&value))
+        if (const int* i = std::get_if<int>(&value)) {
             j[key] = *i;
-        else
+        } else {
             j[key] = std::get<std::string>(value);
+        }
     }
     return j.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -67,10 +67,11 @@ bool Session::start() {
     AssetCatalog::setCurrent(&*catalog_);
     // The host's adverts: simulated on the desktop, none with --no-ads (the
     // benchmark's battle shows none either).
-    if (opt_.noAds || opt_.bench)
+    if (opt_.noAds || opt_.bench) {
         ads_ = std::make_unique<NoAdService>();
-    else
+    } else {
         ads_ = std::make_unique<DesktopAdService>();
+    }
     AdService::setCurrent(ads_.get());
     if (!buildWorld()) {
         endWorld(false);
@@ -91,12 +92,13 @@ bool Session::start() {
     }
     showSaveNotice(saveProblem_);
     if (script_) player_.emplace(std::move(*script_));
-    if (opt_.autoplay)
+    if (opt_.autoplay) {
         autoplay_.emplace([this](const std::string& k, bool down) { key(k, down); },
                           [this](Vec2 p) {
                               pointer(0, 0, p);
                               pointer(0, 2, p);
                           });
+    }
     windowed_ = renderer_ && !renderer_->headless();
     last_ = Clock::now();
     pending_ = kFrame;
@@ -159,10 +161,11 @@ bool Session::openDevicesAndContent() {
     // A fresh device gets its first-run profile before --pref writes over it.
     writeFirstRunProfileIfMissing(*store_, static_cast<int>(gameContent().dataDiamond.slDiamond.size()));
     for (const auto& [key, value] : opt_.prefs) {
-        if (auto n = PrefStore::parseInt(value))
+        if (auto n = PrefStore::parseInt(value)) {
             store_->setInt(key, *n);
-        else
+        } else {
             store_->setString(key, value);
+        }
     }
 
     // Devices: a window and sound, or nothing until a picture is asked for.

@@ -30,9 +30,10 @@ StressCrowd::StressCrowd(World& world, const StressPlan& plan)
     if (!plan.boss.empty()) boss_ = TemplateRef{plan.boss};
     arrows_.reserve(64);
     bullets_.reserve(64);
-    if (GameManager* gm = GameManager::instance)
+    if (GameManager* gm = GameManager::instance) {
         if (GameObject* hero = gm->Player.get())
             if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
+    }
 }
 
 std::size_t StressCrowd::alive() {

@@ -58,9 +58,10 @@ void GameManager::setUp() {
     const auto& skills = content.dataSkill.SLNhanVat[static_cast<std::size_t>(h)].slSKill;
     const std::array<int, 4> iconSkill = {content::kSkillAttack, content::kSkillButton1,
                                           content::kSkillButton2, content::kSkillButton3};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         hud_.setButtonIcon(
             i, SpriteRef{skills[static_cast<std::size_t>(iconSkill[static_cast<std::size_t>(i)])].icon});
+    }
     // 8: skill buttons 2 and 3 open with rows 5 and 8.
     hud_.setSkillOpen(2, profile::rowBought(prefs, h, content::kRowButton2));
     hud_.setSkillOpen(3, profile::rowBought(prefs, h, content::kRowButton3));
@@ -70,11 +71,12 @@ void GameManager::setUp() {
 
     // 11: jump icon, the hero's health and defence.
     hud_.setJumpIcon(h);
-    if (GameObject* p = Player.get())
+    if (GameObject* p = Player.get()) {
         if (auto* stats = p->getComponent<HeroStats>()) {
             stats->heroHp() = Health;
             stats->heroDef() = Defence;
         }
+    }
 
     // 12-14: the level's map and backgrounds; the camera follows the hero.
     showLevelMap(h);

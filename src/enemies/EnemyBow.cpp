@@ -71,14 +71,15 @@ void EnemyBow::showFire(bool shown) {
 }
 
 void EnemyBow::onAnimationEvent(std::string_view event) {
-    if (event == "Tenban_atk" || event == "atk_ban")
+    if (event == "Tenban_atk" || event == "atk_ban") {
         shoot(posShoot, false); // an arrow flies its own arc
-    else if (event == "atk") {
+    } else if (event == "atk") {
         if (loai != Loai::fire) shoot(posShoot, true);
-    } else if (event == "atk1")
+    } else if (event == "atk1") {
         shoot(posShoot, true);
-    else if (event == "atk2")
+    } else if (event == "atk2") {
         shoot(posShoot2, true);
+    }
 }
 
 void EnemyBow::shoot(const ObjectRef& muzzle, bool pushed) {

@@ -64,10 +64,11 @@ int rollDamage(int heath, Vec2 at) {
     const int extraCritical = battle ? battle->numbers().XacSuatSkill12 : 0;
     int damage;
     const bool critical = random::range(0, 99) < extraCritical + 10;
-    if (critical)
+    if (critical) {
         damage = roundHalfEvenF(static_cast<float>(heath) * 1.5f);
-    else
+    } else {
         damage = heath + random::range(0, 4);
+    }
     if (battle) battle->showNumber(critical ? HitNumber::Critical : HitNumber::EnemyLoss, at, damage);
     return damage;
 }

@@ -18,9 +18,10 @@ void HitWindow::start() {
 
 void HitWindow::lateUpdate() {
     bool open = false;
-    if (const SkeletonAnimation* s = skeleton_.get())
+    if (const SkeletonAnimation* s = skeleton_.get()) {
         if (const TrackEntry* e = s->current(0))
             open = e->name() == animation && e->trackTime() >= from && e->trackTime() <= to;
+    }
     if (auto* volume = gameObject().getComponent<Collider2D>(); volume && volume->enabled() != open)
         volume->setEnabled(open);
 }

@@ -115,10 +115,11 @@ void Monster::Listener() {
 void Monster::takeReachSlot() {
     if (reachSpread <= 0) return;
     std::array<int, kReachShares.size()> taken{};
-    for (const Monster* m : awakeMonsters())
+    for (const Monster* m : awakeMonsters()) {
         if (m != this && &m->gameObject().world() == &gameObject().world() && m->onField() && !m->_dead &&
             m->reachSpread > 0)
             ++taken[static_cast<std::size_t>(m->reachSlot_)];
+    }
     reachSlot_ = static_cast<int>(std::min_element(taken.begin(), taken.end()) - taken.begin());
 }
 

@@ -143,12 +143,13 @@ void HeroController::airborneGravity(float dt) {
     if (!body || !physics) return;
     const Vec2 v = body->velocity();
     float m = 0;
-    if (v.y < 0)
+    if (v.y < 0) {
         m = fallMultiplier;
-    else if (v.y > 0)
+    } else if (v.y > 0) {
         m = lowJumpMultiplier;
-    else
+    } else {
         return; // the top of the jump
+    }
     const float g = physics->gravity().y;
     body->setVelocity({v.x, v.y + g * (m - 1) * dt});
 }
@@ -203,9 +204,10 @@ void HeroController::showAttachment(std::size_t slotIndex, const std::vector<std
         return;
     }
     const std::string& name = names[static_cast<std::size_t>(i)];
-    if (!sk->setAttachment(slot[slotIndex], name))
+    if (!sk->setAttachment(slot[slotIndex], name)) {
         logError(gameObject().name() + ": the skeleton has no attachment \"" + name + "\" on slot \"" +
                  slot[slotIndex] + "\"");
+    }
 }
 
 } // namespace gb

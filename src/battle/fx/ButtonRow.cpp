@@ -13,11 +13,12 @@ void ButtonRow::lateUpdate() {
     const GameObject& row = gameObject();
     std::uint32_t shown = 0;
     int count = 0;
-    for (std::size_t i = 0; i < row.children().size() && i < 32; ++i)
+    for (std::size_t i = 0; i < row.children().size() && i < 32; ++i) {
         if (row.child(i)->activeSelf()) {
             shown |= 1u << i;
             ++count;
         }
+    }
     if (shown == shown_) return;
     shown_ = shown;
     float x = -spacing * static_cast<float>(count - 1) / 2;

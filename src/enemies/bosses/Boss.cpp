@@ -3,9 +3,9 @@
 
 #include "enemies/bosses/Boss.h"
 
-#include "data/profile/Profile.h"
 #include "battle/context/BattleContext.h"
 #include "battle/context/HurtFlash.h"
+#include "data/profile/Profile.h"
 #include "enemies/EnemyRules.h"
 #include "platform/core/Fields.h"
 #include "platform/core/ObjectPool.h"
@@ -151,19 +151,21 @@ TweenHandle Boss::charge(float distance, float seconds, Ease ease) {
 
 bool Boss::againstMapEdge(float direction) const {
     const float x = gameObject().position().x;
-    for (const ObjectRef& e : edges_)
+    for (const ObjectRef& e : edges_) {
         if (const GameObject* edge = e.get())
             if ((edge->position().x - x) * direction > 0) return true;
+    }
     return false;
 }
 
 void Boss::onCollisionEnter(const Collision2D& c) {
     if (!c.otherObject || !c.otherObject->compareTag("limitmap")) return;
-    for (ObjectRef& e : edges_)
+    for (ObjectRef& e : edges_) {
         if (!e) {
             e = ObjectRef(c.otherObject);
             break;
         }
+    }
     // Only once it has ever attacked.
     if (coroutineAtk)
         if (TweenHandle* t = chargeStoppedByMapEdge()) t->kill();

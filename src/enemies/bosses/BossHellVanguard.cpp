@@ -21,10 +21,11 @@ void BossHellVanguard::fields(Fields& f) {
 }
 
 void BossHellVanguard::onAnimationEvent(std::string_view event) {
-    if (event == "atk1")
+    if (event == "atk1") {
         shootForward(fxSkill1, posSkill1, kCrescentImpulse, kFlameSeconds);
-    else if (event == "atk2")
+    } else if (event == "atk2") {
         shootForward(fxSkill2, posSkill1, kOrbImpulse, kFlameSeconds); // from the same point
+    }
 }
 
 } // namespace gb

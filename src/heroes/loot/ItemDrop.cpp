@@ -104,10 +104,11 @@ void ItemDrop::collect(std::span<Particle> entered) {
         switch (loai) {
         case Loai::position:
             if (battle) {
-                if (id == 1)
+                if (id == 1) {
                     battle->manaRestored(kManaPotion);
-                else
+                } else {
                     battle->heroHealed(kHealthPotion);
+                }
             }
             break;
         case Loai::vang:

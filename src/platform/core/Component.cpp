@@ -17,10 +17,11 @@ void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
-    if (e)
+    if (e) {
         owner_->world().activateComponent(*this);
-    else
+    } else {
         owner_->world().deactivateComponent(*this);
+    }
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -36,11 +37,12 @@ void Component::onMessage(std::string name, std::function<void()> handler) {
 }
 
 bool Component::receiveMessage(std::string_view name, const MessageArg& arg) {
-    for (std::size_t i = 0; i < handlers_.size(); ++i)
+    for (std::size_t i = 0; i < handlers_.size(); ++i) {
         if (handlers_[i].first == name) {
             handlers_[i].second(arg);
             return true;
         }
+    }
     return false;
 }
 

@@ -8,11 +8,12 @@ ComponentRegistry& ComponentRegistry::instance() {
 }
 
 void ComponentRegistry::add(std::string_view name, Factory f) {
-    for (auto& [n, factory] : entries_)
+    for (auto& [n, factory] : entries_) {
         if (n == name) {
             factory = f;
             return;
         }
+    }
     entries_.emplace_back(std::string(name), f);
 }
 

@@ -87,10 +87,11 @@ void Fields::decode(const nlohmann::json& j, MessageArg& v, const std::string& p
 }
 
 void Fields::decode(const nlohmann::json& j, int& v, const std::string& p) {
-    if (j.is_boolean())
+    if (j.is_boolean()) {
         v = j.get<bool>() ? 1 : 0;
-    else
+    } else {
         ctx_->reader.toInt(j, p, v);
+    }
 }
 
 void Fields::decode(const nlohmann::json& j, float& v, const std::string& p) {
@@ -98,10 +99,11 @@ void Fields::decode(const nlohmann::json& j, float& v, const std::string& p) {
 }
 
 void Fields::decode(const nlohmann::json& j, bool& v, const std::string& p) {
-    if (j.is_number_integer())
+    if (j.is_number_integer()) {
         v = j.get<std::int64_t>() != 0;
-    else
+    } else {
         ctx_->reader.toBool(j, p, v);
+    }
 }
 
 void Fields::decode(const nlohmann::json& j, std::string& v, const std::string& p) {
@@ -117,10 +119,11 @@ bool Fields::decodeNumbers(const nlohmann::json& j, std::span<float> out, std::s
     }
     bool ok = true;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (const auto f = JsonReader::asFloat(j[i]))
+        if (const auto f = JsonReader::asFloat(j[i])) {
             out[i] = *f;
-        else
+        } else {
             ok = ctx_->reader.toFloat(j[i], childPath(p, i), out[i]) && ok;
+        }
     }
     return ok;
 }

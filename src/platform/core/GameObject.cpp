@@ -34,10 +34,11 @@ void GameObject::propagateActive(bool nowActive) {
     // Only objects whose own flag is on change state with their parent.
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (nowActive)
+        if (nowActive) {
             world_->activateComponent(*c);
-        else
+        } else {
             world_->deactivateComponent(*c);
+        }
     }
     for (const auto& ch : children_)
         if (ch->activeSelf_) ch->propagateActive(nowActive);
@@ -83,21 +84,23 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     std::unique_ptr<GameObject> self;
     if (parent_) {
         auto& siblings = parent_->children_;
-        for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
             if (it->get() == this) {
                 self = std::move(*it);
                 siblings.erase(it);
                 break;
             }
+        }
     } else {
         self = world_->releaseRoot(this);
     }
     parent_ = newParent;
     invalidateWorld();
-    if (newParent)
+    if (newParent) {
         newParent->children_.push_back(std::move(self));
-    else
+    } else {
         world_->adoptRoot(std::move(self));
+    }
 
     if (keepWorld) {
         setPosition(worldPos);
@@ -141,10 +144,11 @@ GameObject* GameObject::findPath(std::string_view path) const {
         }
         std::size_t idx = 0;
         const auto [ptr, ec] = std::from_chars(seg.data(), seg.data() + seg.size(), idx);
-        if (ec == std::errc{} && ptr == seg.data() + seg.size())
+        if (ec == std::errc{} && ptr == seg.data() + seg.size()) {
             o = o->child(idx);
-        else
+        } else {
             o = o->findChild(seg);
+        }
     }
     return const_cast<GameObject*>(o);
 }

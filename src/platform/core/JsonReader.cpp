@@ -17,11 +17,12 @@ std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::si
     offset = std::min(offset, text.size());
     std::size_t line = 1;
     std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i)
+    for (std::size_t i = 0; i < offset; ++i) {
         if (text[i] == '\n') {
             ++line;
             lineStart = i + 1;
         }
+    }
     return {line, offset - lineStart + 1};
 }
 
@@ -154,12 +155,13 @@ std::string childPath(std::string_view path, std::string_view key) {
     out.reserve(out.size() + key.size() + 1);
     out += '/';
     for (char c : key) {
-        if (c == '~')
+        if (c == '~') {
             out += "~0";
-        else if (c == '/')
+        } else if (c == '/') {
             out += "~1";
-        else
+        } else {
             out += c;
+        }
     }
     return out;
 }
@@ -252,10 +254,11 @@ bool JsonReader::toInt(const Json& value, const std::string& path, int& out) {
         out = *i;
         return true;
     }
-    if (value.is_number_integer())
+    if (value.is_number_integer()) {
         error(path, "integer " + value.dump() + " is out of range");
-    else
+    } else {
         typeError(path, "an integer", value);
+    }
     return false;
 }
 
@@ -264,10 +267,11 @@ bool JsonReader::toFloat(const Json& value, const std::string& path, float& out)
         out = *f;
         return true;
     }
-    if (value.is_number())
+    if (value.is_number()) {
         error(path, "the number " + value.dump() + " is out of range");
-    else
+    } else {
         typeError(path, "a number", value);
+    }
     return false;
 }
 

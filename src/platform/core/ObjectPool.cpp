@@ -159,9 +159,10 @@ std::size_t ObjectPools::idleCount(const TemplateRef& t) const {
     const Pool* p = find(t);
     if (!p) return 0;
     std::size_t n = 0;
-    for (const ObjectRef& r : p->instances)
+    for (const ObjectRef& r : p->instances) {
         if (GameObject* o = r.get())
             if (auto* m = o->getComponent<PooledObject>(); m && m->idle) ++n;
+    }
     return n;
 }
 
@@ -192,10 +193,11 @@ GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent) {
 }
 
 void give(GameObject& o, float delay) {
-    if (ObjectPools* pools = ObjectPools::of(o.world()))
+    if (ObjectPools* pools = ObjectPools::of(o.world())) {
         pools->give(o, delay);
-    else
+    } else {
         o.world().destroy(&o, delay);
+    }
 }
 
 void reserve(const TemplateRef& t, int count) {

@@ -16,9 +16,10 @@ constexpr std::size_t kClasses = 64;
 struct FramePool {
     std::array<std::vector<void*>, kClasses> free;
     ~FramePool() {
-        for (auto& list : free)
+        for (auto& list : free) {
             for (void* p : list)
                 ::operator delete(p);
+        }
     }
 };
 

@@ -74,10 +74,11 @@ void RoutineScheduler::stopOwnedBy(HandleId owner) {
     for (std::uint32_t i = 1; i < slots_.size(); ++i) {
         RoutineSlot& s = slots_.at(i);
         if (!s.root || !(s.owner == owner)) continue;
-        if (s.running)
+        if (s.running) {
             s.stopRequested = true;
-        else
+        } else {
             destroySlot(i);
+        }
     }
 }
 

@@ -45,10 +45,11 @@ nlohmann::json dumpScene(const World& world) {
     const std::string& name = world.sceneName();
     int index = 0;
     const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (ec == std::errc{} && ptr == name.data() + name.size())
+    if (ec == std::errc{} && ptr == name.data() + name.size()) {
         j["scene"] = index;
-    else
+    } else {
         j["scene"] = name;
+    }
     j["frame"] = world.time().frameCount;
     j["gameTime"] = num(static_cast<float>(world.time().time));
     j["timeScale"] = num(world.timeScale());

@@ -23,10 +23,11 @@ bool readVec3(const nlohmann::json& j, const std::string& p, Vec3& out, JsonRead
     float* parts[3] = {&v.x, &v.y, &v.z};
     bool ok = true;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (const auto f = JsonReader::asFloat(j[i]))
+        if (const auto f = JsonReader::asFloat(j[i])) {
             *parts[i] = *f;
-        else
+        } else {
             ok = reader.toFloat(j[i], childPath(p, i), *parts[i]) && ok;
+        }
     }
     if (ok) out = v;
     return ok;
@@ -44,23 +45,26 @@ std::string chain(const std::vector<std::string>& building, const std::string& a
 void applyCommon(const nlohmann::json& node, const std::string& p, GameObject& o, LoadContext& ctx,
                  World& world) {
     if (auto it = node.find("name"); it != node.end()) {
-        if (it->is_string())
+        if (it->is_string()) {
             o.setName(it->get<std::string>());
-        else
+        } else {
             ctx.error(p + "/name", "expected a text");
+        }
     }
     if (auto it = node.find("tag"); it != node.end()) {
-        if (it->is_string())
+        if (it->is_string()) {
             o.setTag(it->get<std::string>());
-        else
+        } else {
             ctx.error(p + "/tag", "expected a text");
+        }
     }
     if (auto it = node.find("layer"); it != node.end()) {
         const int layer = it->is_string() ? world.layers().index(it->get<std::string>()) : -1;
-        if (layer < 0)
+        if (layer < 0) {
             ctx.error(p + "/layer", "unknown layer");
-        else
+        } else {
             o.setLayer(layer);
+        }
     }
     if (auto it = node.find("pos"); it != node.end()) {
         Vec3 v = o.localPosition();
@@ -75,10 +79,11 @@ void applyCommon(const nlohmann::json& node, const std::string& p, GameObject& o
         if (readVec3(*it, p + "/scale", v, ctx.reader)) o.setLocalScale(v);
     }
     if (auto it = node.find("active"); it != node.end()) {
-        if (it->is_boolean())
+        if (it->is_boolean()) {
             o.setActive(it->get<bool>());
-        else
+        } else {
             ctx.error(p + "/active", "expected true or false");
+        }
     }
     if (auto it = node.find("keepAlive"); it != node.end() && it->is_boolean())
         o.setKeepAlive(it->get<bool>());
@@ -123,9 +128,10 @@ GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p,
         return nullptr;
     }
     if (objectsLeft_ <= 0) {
-        if (objectsLeft_ == 0)
+        if (objectsLeft_ == 0) {
             ctx.error(p, "one load builds more than " + std::to_string(kMaxObjectsPerLoad) +
                              " objects (do templates contain each other many times?)");
+        }
         objectsLeft_ = -1; // said once
         return nullptr;
     }
@@ -262,9 +268,10 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
         world_.endBatch();
         --nested_;
     }
-    if (!problems)
+    if (!problems) {
         for (const auto& pr : local)
             logError(pr.format());
+    }
     return root;
 }
 

@@ -30,9 +30,10 @@ World::~World() {
         c->destroyed_ = true;
         c->onDestroy();
     }
-    for (auto& r : roots_)
+    for (auto& r : roots_) {
         for (auto& [type, sys] : systems_)
             sys->objectDestroyed(*r);
+    }
     roots_.clear();
     systems_.clear();
     if (g_current == this) g_current = previous_;
@@ -63,12 +64,13 @@ void World::adoptRoot(std::unique_ptr<GameObject> o) {
 }
 
 std::unique_ptr<GameObject> World::releaseRoot(GameObject* o) {
-    for (auto it = roots_.begin(); it != roots_.end(); ++it)
+    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
         if (it->get() == o) {
             auto p = std::move(*it);
             roots_.erase(it);
             return p;
         }
+    }
     return nullptr;
 }
 
@@ -239,13 +241,14 @@ void World::destroyNow(GameObject& o) {
     o.collectSubtree(subtree);
     for (GameObject* g : subtree) {
         g->pendingDestroy_ = true;
-        for (const auto& c : g->components_)
+        for (const auto& c : g->components_) {
             if (!c->destroyed_ && c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 c->onDisable();
             }
+        }
     }
-    for (GameObject* g : subtree)
+    for (GameObject* g : subtree) {
         for (const auto& c : g->components_) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
@@ -253,9 +256,11 @@ void World::destroyNow(GameObject& o) {
             scheduler_.cancelAllOwnedBy(c->handle_);
             c->onDestroy();
         }
-    for (GameObject* g : subtree)
+    }
+    for (GameObject* g : subtree) {
         for (auto& [type, sys] : systems_)
             sys->objectDestroyed(*g);
+    }
     destroyedSomething_ = true;
     subtree.clear();
     destroySubtree_ = std::move(subtree);

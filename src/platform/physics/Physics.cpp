@@ -65,6 +65,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
     }
 
     static Collider2D* colliderOf(b2Fixture* f) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
         return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
     }
 
@@ -94,15 +95,18 @@ void Rigidbody2D::fields(Fields& f) {
         "freezeRotation", freezeRotation)("bullet", bullet);
     if (!f.loading()) return;
     // Past these the physics' sums overflow to infinity and its solver asserts.
-    if (!(mass > 0 && mass <= kMaxBodyMass))
+    if (!(mass > 0 && mass <= kMaxBodyMass)) {
         f.problem("mass",
                   "must be above 0 and at most " + formatNumber(kMaxBodyMass) + ", is " + formatNumber(mass));
-    if (!(std::fabs(gravityScale) <= kMaxGravityScale))
+    }
+    if (!(std::fabs(gravityScale) <= kMaxGravityScale)) {
         f.problem("gravityScale", "must be from -" + formatNumber(kMaxGravityScale) + " to " +
                                       formatNumber(kMaxGravityScale) + ", is " + formatNumber(gravityScale));
-    if (!(linearDrag >= 0 && linearDrag <= kMaxBodyMass))
+    }
+    if (!(linearDrag >= 0 && linearDrag <= kMaxBodyMass)) {
         f.problem("linearDrag",
                   "must be from 0 to " + formatNumber(kMaxBodyMass) + ", is " + formatNumber(linearDrag));
+    }
 }
 
 void Rigidbody2D::onEnable() {
@@ -161,9 +165,10 @@ std::string extentRange() {
 void BoxCollider2D::fields(Fields& f) {
     commonFields(f);
     f("size", size);
-    if (f.loading() && !(extentFits(size.x) && extentFits(size.y)))
+    if (f.loading() && !(extentFits(size.x) && extentFits(size.y))) {
         f.problem("size", "each side must be " + extentRange() + ", is [" + formatNumber(size.x) + ", " +
                               formatNumber(size.y) + "]");
+    }
 }
 
 void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const {
@@ -176,9 +181,10 @@ void BoxCollider2D::shapeInLocal(std::vector<Vec2>& points, float& radius) const
 void CircleCollider2D::fields(Fields& f) {
     commonFields(f);
     f("radius", radius);
-    if (f.loading() && !(std::isfinite(radius) && radius > 0 && radius <= kMaxColliderExtent))
+    if (f.loading() && !(std::isfinite(radius) && radius > 0 && radius <= kMaxColliderExtent)) {
         f.problem("radius", "must be above 0 and at most " + formatNumber(kMaxColliderExtent) +
                                 " units, is " + formatNumber(radius));
+    }
 }
 
 void CircleCollider2D::shapeInLocal(std::vector<Vec2>& points, float& r) const {
@@ -223,9 +229,10 @@ bool PhysicsSystem::configure(const nlohmann::json& j, JsonReader& reader) {
     if (!reader.expectObject(j, "")) return false;
     Layers& layers = impl_->world.layers();
     if (auto it = j.find("layers"); it != j.end() && reader.expectArray(*it, "/layers")) {
-        if (it->size() > Layers::kMax)
+        if (it->size() > Layers::kMax) {
             reader.error("/layers", "names " + std::to_string(it->size()) + " layers; there can be at most " +
                                         std::to_string(Layers::kMax));
+        }
         for (std::size_t i = 0; i < it->size() && i < Layers::kMax; ++i) {
             std::string name;
             if (reader.toString((*it)[i], childPath("/layers", i), name))
@@ -386,9 +393,10 @@ void shapeInBody(const Collider2D& c, const GameObject& bodyObj, const std::vect
 // nothing, say) gets no fixture until it is sound again.
 bool shapeIsSound(const std::vector<Vec2>& pts, float radius) {
     constexpr float kFar = 1e6f;
-    for (Vec2 p : pts)
+    for (Vec2 p : pts) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > kFar || std::fabs(p.y) > kFar)
             return false;
+    }
     if (pts.size() == 1) return std::isfinite(radius) && radius <= kFar;
     if (pts.size() != 4) return false;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -544,10 +552,11 @@ void PhysicsSystem::fixedStep(float dt) {
             // in place so an overlap that continues is not reported again.
             makeShape(m.scratch, r, poly, circle, isCircle);
             b2Shape* s = c->fixture_->GetShape();
-            if (isCircle && s->GetType() == b2Shape::e_circle)
+            if (isCircle && s->GetType() == b2Shape::e_circle) {
                 *static_cast<b2CircleShape*>(s) = circle;
-            else if (!isCircle && s->GetType() == b2Shape::e_polygon)
+            } else if (!isCircle && s->GetType() == b2Shape::e_polygon) {
                 *static_cast<b2PolygonShape*>(s) = poly;
+            }
             c->builtKey_ = key;
             wanted->SetAwake(true);
         }
@@ -562,11 +571,12 @@ void PhysicsSystem::fixedStep(float dt) {
     }
 
     // 3. Impulses held for this step, with the masses settled; then the step.
-    for (Rigidbody2D* rb : m.bodies)
+    for (Rigidbody2D* rb : m.bodies) {
         if (rb->body_ && (rb->pendingImpulse_.x != 0 || rb->pendingImpulse_.y != 0)) {
             rb->body_->ApplyLinearImpulseToCenter(toB2(rb->pendingImpulse_), true);
             rb->pendingImpulse_ = {};
         }
+    }
     const auto solverStart = Clock::now();
     m.b2.Step(dt, 8, 3);
     m.timing.solverSeconds += std::chrono::duration<double>(Clock::now() - solverStart).count();
@@ -617,16 +627,18 @@ void PhysicsSystem::afterFixedStep() {
                     if (!(comp->contactCallbacks() & callback) || !comp->isActiveAndEnabled()) continue;
                     if (!table.get(other->handle())) return;
                     if (e.trigger) {
-                        if (e.begin)
+                        if (e.begin) {
                             comp->onTriggerEnter(*other);
-                        else
+                        } else {
                             comp->onTriggerExit(*other);
+                        }
                     } else {
                         const Collision2D col{self, other, &other->gameObject()};
-                        if (e.begin)
+                        if (e.begin) {
                             comp->onCollisionEnter(col);
-                        else
+                        } else {
                             comp->onCollisionExit(col);
+                        }
                     }
                 }
             }
@@ -652,9 +664,10 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
     input.maxFraction = 1;
     // Box2D reports in no set order: keep the nearest.
     auto keep = [&](b2Fixture* f, float fraction) {
-        if (!best.collider || fraction < best.fraction)
+        if (!best.collider || fraction < best.fraction) {
             best = {Impl::colliderOf(f), fromB2((1.0f - fraction) * input.p1 + fraction * input.p2),
                     fraction};
+        }
     };
 
     // Few colliders on the layers asked for (the hero's, say): each is tested directly, in place
@@ -665,10 +678,12 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
         if (layerMask & (1u << layer)) candidates += m.byLayer[static_cast<std::size_t>(layer)].size();
     if (candidates <= kDirectAtMost) {
         auto each = [&](auto&& visit) {
-            for (int layer = 0; layer < Layers::kMax; ++layer)
-                if (layerMask & (1u << layer))
+            for (int layer = 0; layer < Layers::kMax; ++layer) {
+                if (layerMask & (1u << layer)) {
                     for (Collider2D* c : m.byLayer[static_cast<std::size_t>(layer)])
                         if (c->fixture_ && !visit(c->fixture_)) return;
+                }
+            }
         };
         // A collider that holds the start point is hit at the start.
         Collider2D* inside = nullptr;

@@ -2,11 +2,13 @@
 
 #include "platform/render/FillArea.h"
 
+#include <cstddef>
+
 namespace gb {
 
 GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
-    vertices_.reserve(4 * 4096);
-    indices_.reserve(6 * 4096);
+    vertices_.reserve(std::size_t{4} * 4096);
+    indices_.reserve(std::size_t{6} * 4096);
 }
 
 void GeometryBatch::setEnabled(bool on) {

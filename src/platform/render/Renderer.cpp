@@ -3,6 +3,7 @@
 #include "platform/render/RendererImpl.h"
 
 #include <SDL_image.h>
+#include <cstddef>
 #include <cstring>
 
 namespace gb {
@@ -62,12 +63,14 @@ std::optional<Renderer> Renderer::create(const RendererConfig& config, std::stri
         if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     const char* title = config.title.c_str();
-    if (!config.softwareOnly)
+    if (!config.softwareOnly) {
         impl->window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                             flags | SDL_WINDOW_OPENGL));
-    if (!impl->window) // no GL context to be had: a plain window for the software renderer
+    }
+    if (!impl->window) { // no GL context to be had: a plain window for the software renderer
         impl->window.reset(
             SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    }
     if (!impl->window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return std::nullopt;
@@ -182,7 +185,7 @@ void Renderer::fillBare(double pixels) {
     SDL_Renderer* r = impl_->renderer.get();
     if (!impl_->bareTexture) {
         // A small opaque white image, blended as the game blends its sprites.
-        std::vector<Uint32> white(16 * 16, 0xffffffffu);
+        std::vector<Uint32> white(std::size_t{16} * 16, 0xffffffffu);
         impl_->bareTexture.reset(
             SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16));
         if (!impl_->bareTexture) return;

@@ -3,13 +3,14 @@
 #include "platform/render/RendererImpl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gb {
 
 namespace {
 
 Uint8 unit8(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 namespace gb {
@@ -50,8 +51,8 @@ AtlasPlacement SpriteAtlas::upload(Page& page, const PackedRect& at, SDL_Surface
     scratch_.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
     for (int y = 0; y < ch; ++y) {
         const int sy = std::clamp(y - kPadding, 0, h - 1);
-        const auto* src =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + sy * argb->pitch);
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          static_cast<std::ptrdiff_t>(sy) * argb->pitch);
         Uint32* dst = scratch_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(cw);
         for (int x = 0; x < cw; ++x)
             dst[x] = src[std::clamp(x - kPadding, 0, w - 1)];
@@ -100,11 +101,12 @@ std::vector<std::optional<AtlasPlacement>> SpriteAtlas::addGroup(std::span<SDL_S
     };
     Page* target = nullptr;
     std::optional<SkylinePacker> packed;
-    for (Page& page : pages_)
+    for (Page& page : pages_) {
         if ((packed = fitsAll(page.packer))) {
             target = &page;
             break;
         }
+    }
     if (!target && !pagesFailed_) {
         if ((packed = fitsAll(SkylinePacker(pageSize_, pageSize_)))) target = openPage();
     }

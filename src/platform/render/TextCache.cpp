@@ -1,6 +1,8 @@
 #include "platform/render/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -22,9 +24,10 @@ void compositeOver(SDL_Surface* dst, SDL_Surface* src, int x0, int y0) {
     for (int y = 0; y < src->h; ++y) {
         const int dy = y + y0;
         if (dy < 0 || dy >= dst->h) continue;
-        const auto* s =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                            static_cast<std::ptrdiff_t>(dy) * dst->pitch);
         for (int x = 0; x < src->w; ++x) {
             const int dx = x + x0;
             if (dx < 0 || dx >= dst->w) continue;
@@ -34,10 +37,10 @@ void compositeOver(SDL_Surface* dst, SDL_Surface* src, int x0, int y0) {
             if (oa <= 0) continue;
             auto channel = [&](int shift) {
                 const float sc = ((sp >> shift) & 0xff), dc = ((dp >> shift) & 0xff);
-                return static_cast<Uint32>((sc * sa + dc * da * (1 - sa)) / oa + 0.5f);
+                return static_cast<Uint32>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
             };
-            d[dx] = (static_cast<Uint32>(oa * 255.f + 0.5f) << 24) | (channel(16) << 16) | (channel(8) << 8) |
-                    channel(0);
+            d[dx] = (static_cast<Uint32>(std::lround(oa * 255.f)) << 24) | (channel(16) << 16) |
+                    (channel(8) << 8) | channel(0);
         }
     }
 }
@@ -57,9 +60,10 @@ TTF_Font* TextCache::font(FontFace face, int size, int outline) {
     const auto path = fontRoot_ / (face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     sdl::FontPtr f{TTF_OpenFont(path.string().c_str(), size)};
     if (!f) {
-        if (!reportedFont_)
+        if (!reportedFont_) {
             std::fprintf(stderr, "gatebreak: cannot open font %s: %s\n", path.string().c_str(),
                          TTF_GetError());
+        }
         reportedFont_ = true;
         return nullptr;
     }

@@ -65,7 +65,7 @@ void CameraController::addTarget(ObjectRef target, float hInfluence, float vInfl
 }
 
 void CameraController::removeTarget(ObjectRef target, float duration) {
-    for (auto it = targets_.begin(); it != targets_.end(); ++it)
+    for (auto it = targets_.begin(); it != targets_.end(); ++it) {
         if (it->object == target) {
             if (duration <= 0) {
                 targets_.erase(it);
@@ -77,6 +77,7 @@ void CameraController::removeTarget(ObjectRef target, float duration) {
             }
             return;
         }
+    }
 }
 
 void CameraController::removeAllTargets() {

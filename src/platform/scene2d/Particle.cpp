@@ -18,12 +18,13 @@ bool ParticleMaterial::parse(std::string_view name, ParticleMaterial& out) {
     const auto colon = name.find(':');
     const std::string_view blend = name.substr(0, colon);
     ParticleMaterial m;
-    if (blend == "alpha" || blend == "Alpha")
+    if (blend == "alpha" || blend == "Alpha") {
         m.blend = BlendMode::Alpha;
-    else if (blend == "additive" || blend == "Additive")
+    } else if (blend == "additive" || blend == "Additive") {
         m.blend = BlendMode::Additive;
-    else
+    } else {
         return false;
+    }
     if (colon != std::string_view::npos) m.sprite.name = std::string(name.substr(colon + 1));
     out = std::move(m);
     return true;
@@ -36,12 +37,13 @@ template <class K> bool bracket(const std::vector<K>& keys, float t, std::size_t
     i = 0;
     k = 1;
     if (t <= keys.front().t) return true;
-    for (i = 1; i < keys.size(); ++i)
+    for (i = 1; i < keys.size(); ++i) {
         if (t <= keys[i].t) {
             const float span = keys[i].t - keys[i - 1].t;
             k = span > 0 ? (t - keys[i - 1].t) / span : 1.f;
             return true;
         }
+    }
     i = keys.size() - 1;
     return true;
 }

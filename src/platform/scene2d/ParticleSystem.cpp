@@ -58,10 +58,11 @@ void ParticleSystem::awake() {
                  "\"; using alpha");
         look_ = {};
     }
-    if (textureRect.size() == 4)
+    if (textureRect.size() == 4) {
         pixelRect_ = {textureRect[0], textureRect[1], textureRect[2], textureRect[3]};
-    else if (!textureRect.empty())
+    } else if (!textureRect.empty()) {
         logError(gameObject().name() + ": ParticleSystem: textureRect needs [x, y, w, h]");
+    }
     if (playOnAwake) play();
 }
 
@@ -175,10 +176,12 @@ void ParticleSystem::runEmission(float dt, const Affine2& m) {
         const float t1 = t0 + step;
         const bool lastOfRun = !looping && t1 >= cycle;
         // Never more at once than the pool holds: the rest would be dropped.
-        for (const ParticleBurst& b : bursts)
-            if (b.time >= t0 && (b.time < t1 || (lastOfRun && b.time <= t1)))
+        for (const ParticleBurst& b : bursts) {
+            if (b.time >= t0 && (b.time < t1 || (lastOfRun && b.time <= t1))) {
                 for (int i = 0; i < std::min(b.count, maxParticles); ++i)
                     emitOne(m);
+            }
+        }
         rateCarry_ += rateOverTime * step;
         if (rateCarry_ >= 1) {
             const int n = static_cast<int>(std::min(rateCarry_, static_cast<float>(maxParticles) + 1));

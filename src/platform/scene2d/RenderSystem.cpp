@@ -144,9 +144,10 @@ void RenderSystem::drawWorld(Renderer& r, Backdrop backdrop) {
         e.drawable->draw(ctx);
     lastDrawn_ = sorted_.size();
 
-    if (cam)
+    if (cam) {
         for (CameraEffect* e : effects_)
             if (e->isActiveAndEnabled() && &e->gameObject() == &cam->gameObject()) e->drawOverlay(r, output_);
+    }
 }
 
 } // namespace gb

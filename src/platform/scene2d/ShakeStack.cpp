@@ -22,11 +22,12 @@ float ShakeStack::nextUnit() {
 void ShakeStack::start(const ShakePreset& p) {
     if (p.duration <= 0) return;
     Shake* slot = nullptr;
-    for (Shake& s : shakes_)
+    for (Shake& s : shakes_) {
         if (!s.live) {
             slot = &s;
             break;
         }
+    }
     if (!slot) {
         slot = &shakes_[0];
         for (Shake& s : shakes_)

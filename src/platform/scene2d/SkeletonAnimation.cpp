@@ -48,9 +48,10 @@ bool SkeletonAnimation::load() {
     state_->setTimeScale(timeScale_);
     quads_.reserve(data_->slots().size());
     if (afterimageField_) trail_.setEnabled(true);
-    if (!startAnimation.empty() && !state_->setAnimation(0, startAnimation, startLoop))
+    if (!startAnimation.empty() && !state_->setAnimation(0, startAnimation, startLoop)) {
         logError("skeletons/" + skeletonName + ".json: no animation \"" + startAnimation + "\" (wanted by " +
                  gameObject().name() + ")");
+    }
     pose();
     return true;
 }

@@ -10,14 +10,15 @@ namespace gb {
 
 TextRenderer::TextRenderer() {
     onMessage("SetText", [this](const MessageArg& a) {
-        if (auto* s = std::get_if<std::string>(&a))
+        if (auto* s = std::get_if<std::string>(&a)) {
             text = *s;
-        else if (auto* i = std::get_if<int>(&a))
+        } else if (auto* i = std::get_if<int>(&a)) {
             text = std::to_string(*i);
-        else if (auto* f = std::get_if<float>(&a))
+        } else if (auto* f = std::get_if<float>(&a)) {
             text = std::to_string(*f);
-        else
+        } else {
             text.clear();
+        }
     });
 }
 

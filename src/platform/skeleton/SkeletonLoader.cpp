@@ -34,14 +34,15 @@ std::optional<Color> parseColor(std::string_view hex) {
         for (int j = 0; j < 2; ++j) {
             const char c = hex[i * 2 + j];
             int d;
-            if (c >= '0' && c <= '9')
+            if (c >= '0' && c <= '9') {
                 d = c - '0';
-            else if (c >= 'a' && c <= 'f')
+            } else if (c >= 'a' && c <= 'f') {
                 d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
+            } else if (c >= 'A' && c <= 'F') {
                 d = c - 'A' + 10;
-            else
+            } else {
                 return std::nullopt;
+            }
             v = v * 16 + d;
         }
         bytes[i] = static_cast<std::uint8_t>(v);
@@ -160,9 +161,10 @@ private:
                     bone.parent = d_->findBone(parent);
                     if (bone.parent < 0) {
                         bool later = false;
-                        for (std::size_t k = i + 1; k < it->size(); ++k)
+                        for (std::size_t k = i + 1; k < it->size(); ++k) {
                             later = later || ((*it)[k].is_object() && (*it)[k].contains("name") &&
                                               (*it)[k]["name"] == parent);
+                        }
                         error(child(path, "parent"),
                               later ? "parent " + inQuotes(parent) + " must be listed before this bone"
                                     : "unknown bone " + inQuotes(parent));
@@ -282,9 +284,10 @@ private:
             }
             SlotData& slot = d_->slots_[i];
             slot.setupAttachment = d_->findAttachment(static_cast<int>(i), a->get_ref<const std::string&>());
-            if (slot.setupAttachment < 0)
+            if (slot.setupAttachment < 0) {
                 error(path, "unknown attachment " + inQuotes(a->get_ref<const std::string&>()) + " of slot " +
                                 inQuotes(slot.name) + " (not in skins/default/" + slot.name + ")");
+            }
         }
     }
 
@@ -350,7 +353,7 @@ private:
             }
             if (!isObject(tl, bp)) continue;
             checkKeys(tl, bp, {"rotate", "translate", "scale"});
-            if (const auto r = tl.find("rotate"); r != tl.end())
+            if (const auto r = tl.find("rotate"); r != tl.end()) {
                 keys(*r, child(bp, "rotate"), anim.duration,
                      [&](const json& k, const std::string& kp, float time) {
                          checkKeys(k, kp, {"time", "value", "curve"});
@@ -359,6 +362,7 @@ private:
                          keyCurve(k, kp, key.curve);
                          t.rotate.push_back(key);
                      });
+            }
             for (const char* name : {"translate", "scale"}) {
                 const auto v = tl.find(name);
                 if (v == tl.end()) continue;
@@ -395,7 +399,7 @@ private:
             }
             if (!isObject(tl, sp)) continue;
             checkKeys(tl, sp, {"attachment", "color"});
-            if (const auto a = tl.find("attachment"); a != tl.end())
+            if (const auto a = tl.find("attachment"); a != tl.end()) {
                 keys(*a, child(sp, "attachment"), anim.duration,
                      [&](const json& k, const std::string& kp, float time) {
                          checkKeys(k, kp, {"time", "name"});
@@ -405,16 +409,18 @@ private:
                              error(kp, "\"name\" is required (an attachment name, or null to hide)");
                          } else if (n->is_string()) {
                              key.attachment = d_->findAttachment(t.slot, n->get_ref<const std::string&>());
-                             if (key.attachment < 0)
+                             if (key.attachment < 0) {
                                  error(child(kp, "name"), "unknown attachment " +
                                                               inQuotes(n->get_ref<const std::string&>()) +
                                                               " of slot " + inQuotes(slotLabel));
+                             }
                          } else if (!n->is_null()) {
                              error(child(kp, "name"), "must be an attachment name or null");
                          }
                          t.attachment.push_back(key);
                      });
-            if (const auto c = tl.find("color"); c != tl.end())
+            }
+            if (const auto c = tl.find("color"); c != tl.end()) {
                 keys(*c, child(sp, "color"), anim.duration,
                      [&](const json& k, const std::string& kp, float time) {
                          checkKeys(k, kp, {"time", "color", "curve"});
@@ -424,6 +430,7 @@ private:
                          keyCurve(k, kp, key.curve);
                          t.color.push_back(key);
                      });
+            }
             anim.slots.push_back(std::move(t));
         }
     }

@@ -111,18 +111,21 @@ FocusScope* FocusNavigator::topScope() const {
     // The canvases of active objects, in the order a search of the world finds them.
     std::vector<Canvas*>& canvases = canvasScratch_;
     canvases.clear();
-    for (Canvas* c : Canvas::awakeCanvases())
+    for (Canvas* c : Canvas::awakeCanvases()) {
         if (&c->gameObject().world() == &world_ && c->gameObject().activeAndNotRemoved())
             canvases.push_back(c);
-    for (std::size_t i = 1; i < canvases.size(); ++i)
+    }
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
         for (std::size_t j = i;
              j > 0 && foundBefore(world_, canvases[j]->gameObject(), canvases[j - 1]->gameObject()); --j)
             std::swap(canvases[j], canvases[j - 1]);
+    }
     // Drawn lowest sort order first; within one canvas, later in the tree is on top.
     // A stable insertion sort: a handful of canvases, and std::stable_sort takes a buffer each time.
-    for (std::size_t i = 1; i < canvases.size(); ++i)
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
         for (std::size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j)
             std::swap(canvases[j], canvases[j - 1]);
+    }
     FocusScope* top = nullptr;
     for (Canvas* c : canvases) {
         if (c->gameObject().parent() && c->gameObject().parent()->getComponentInParent<Canvas>()) continue;
