@@ -1,6 +1,11 @@
 # Shared build helpers: warnings, sanitizers, modules and test binaries.
 
 set(GB_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own code for "+" + a string
+# (a false positive, fixed in GCC 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND GB_WARNINGS -Wno-restrict)
+endif()
 if(GB_WERROR AND NOT GB_FUZZ) # the fuzz build hunts crashes; warnings belong to the development builds
   list(APPEND GB_WARNINGS -Werror)
 endif()
