@@ -54,35 +54,6 @@ bool reachable(const GameObject& o) {
     return false;
 }
 
-int depthOf(const GameObject& o) {
-    int d = 0;
-    for (const GameObject* p = o.parent(); p; p = p->parent())
-        ++d;
-    return d;
-}
-
-std::size_t indexAmong(std::span<const std::unique_ptr<GameObject>> siblings, const GameObject& o) {
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == &o) return i;
-    return siblings.size();
-}
-
-// Whether a breadth-first search of the world meets a before b: shallower first; at one depth,
-// by the order of the first ancestors that are siblings.
-bool foundBefore(const World& world, const GameObject& a, const GameObject& b) {
-    const int da = depthOf(a), db = depthOf(b);
-    if (da != db) return da < db;
-    const GameObject* x = &a;
-    const GameObject* y = &b;
-    while (x->parent() != y->parent()) {
-        x = x->parent();
-        y = y->parent();
-    }
-    if (x == y) return false;
-    const auto siblings = x->parent() ? x->parent()->children() : world.roots();
-    return indexAmong(siblings, *x) < indexAmong(siblings, *y);
-}
-
 // Pre-order over active objects.
 template <class F> void walk(GameObject& o, F&& f) {
     if (!o.activeSelf() || o.pendingDestroy()) return;
@@ -107,28 +78,12 @@ void FocusScope::fields(Fields& f) {
 }
 
 FocusScope* FocusNavigator::topScope() const {
-    // Kept between frames: looking for the top scope every frame allocates nothing.
-    // The canvases of active objects, in the order a search of the world finds them.
-    std::vector<Canvas*>& canvases = canvasScratch_;
-    canvases.clear();
-    for (Canvas* c : Canvas::awakeCanvases()) {
-        if (&c->gameObject().world() == &world_ && c->gameObject().activeAndNotRemoved())
-            canvases.push_back(c);
-    }
-    for (std::size_t i = 1; i < canvases.size(); ++i) {
-        for (std::size_t j = i;
-             j > 0 && foundBefore(world_, canvases[j]->gameObject(), canvases[j - 1]->gameObject()); --j)
-            std::swap(canvases[j], canvases[j - 1]);
-    }
+    UiSystem* ui = UiSystem::of(world_);
+    if (!ui) return nullptr;
     // Drawn lowest sort order first; within one canvas, later in the tree is on top.
-    // A stable insertion sort: a handful of canvases, and std::stable_sort takes a buffer each time.
-    for (std::size_t i = 1; i < canvases.size(); ++i) {
-        for (std::size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j)
-            std::swap(canvases[j], canvases[j - 1]);
-    }
+    const std::span<Canvas* const> canvases = ui->canvasesInDrawOrder();
     FocusScope* top = nullptr;
     for (Canvas* c : canvases) {
-        if (c->gameObject().parent() && c->gameObject().parent()->getComponentInParent<Canvas>()) continue;
         walk(c->gameObject(), [&](GameObject& o) {
             if (auto* s = o.getComponent<FocusScope>(); s && s->enabled() && scopeOnScreen(o)) top = s;
         });

@@ -80,7 +80,6 @@ private:
     bool shown_ = false;
     std::uint32_t pressesSeen_ = 0;
     mutable std::vector<GameObject*> scratch_;
-    mutable std::vector<Canvas*> canvasScratch_;
 };
 
 } // namespace gb

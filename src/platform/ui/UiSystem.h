@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace gb {
@@ -66,6 +67,13 @@ public:
     float dragThreshold = 10;
     // Small widgets are hit within at least this many canvas pixels square.
     float minTouchSize = 64;
+
+    // The top canvases of the world as they are drawn, lowest sort order first (equal ones in
+    // the order a search of the world finds them); found again on each call.
+    std::span<Canvas* const> canvasesInDrawOrder() {
+        collectCanvases();
+        return canvases_;
+    }
 
 private:
     struct PointerState {
