@@ -73,6 +73,10 @@ void printBenchReport(const BenchReport& r) {
     std::printf("bench: %s: pixels filled a frame              median %.2f screens  p99 %.2f\n", n,
                 ratio(percentile(pixels, 0.5), r.screenPixels),
                 ratio(percentile(pixels, 0.99), r.screenPixels));
+    for (const auto& [part, filled] : r.fillByPart)
+        std::printf("bench: %s:   %-40s %.3f screens\n", n, part.c_str(), ratio(filled, r.screenPixels));
+    std::printf("bench: %s: counting the fill, left out of drawing median %.3f ms\n", n,
+                percentile(r.fillAccountingMs, 0.5));
 
     if (r.peakKb >= 0 && r.barePeakKb >= 0) {
         std::printf(

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gb {
@@ -34,6 +35,10 @@ struct BenchReport {
     std::vector<FrameSample> frames;
     std::vector<double> bareDrawingMs; // the bare loop's frames, filling the battle's median area
     double barePixels = 0;
+    // Pixels filled a frame on average by each part of the frame (a sorting layer and kind of
+    // drawable, the interface), largest first.
+    std::vector<std::pair<std::string, double>> fillByPart;
+    std::vector<double> fillAccountingMs; // counting the pixels, a frame: left out of drawingMs
     double screenPixels = 0;
     long peakKb = -1;     // this process
     long barePeakKb = -1; // a bare SDL GL process

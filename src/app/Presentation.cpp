@@ -36,6 +36,7 @@ void drawFrame(World& world, Renderer& renderer) {
     }
     if (UiSystem* ui = UiSystem::of(world)) {
         ui->setScreenSize(window, output);
+        if (renderer.fillAccounting()) renderer.setFillTag(renderer.fillTag("interface"));
         ui->drawCanvases(renderer);
     }
 }

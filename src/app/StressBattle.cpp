@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -53,6 +54,8 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
     report.name = plan.name;
     report.monsters = plan.monsters;
     report.frames.reserve(static_cast<std::size_t>(total));
+    report.fillAccountingMs.reserve(static_cast<std::size_t>(total));
+    std::array<double, kFillTags> filledByTag{};
     for (long long frame = 0; frame < total; ++frame) {
         FrameSample s;
         spawnsThisFrame = 0;
@@ -70,13 +73,19 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
         const std::uint64_t a2 = heapAllocations();
         r.finish();
         const auto t2 = Clock::now();
-        s.pixels = r.stats().pixelsFilled;
-        s.textureChanges = r.stats().geometryCalls;
+        const RenderStats& drawn = r.stats();
+        s.pixels = drawn.pixelsFilled;
+        s.textureChanges = drawn.geometryCalls;
+        const double countingMs = drawn.fillAccountingMs;
+        if (frame >= warmup)
+            for (std::size_t t = 0; t < filledByTag.size(); ++t)
+                filledByTag[t] += drawn.pixelsByTag[t];
         r.present();
         const std::uint64_t a3 = heapAllocations();
         if (frame < warmup) continue;
         s.simulationMs = ms(t1 - t0);
-        s.drawingMs = ms(t2 - t1);
+        s.drawingMs = ms(t2 - t1) - countingMs;
+        report.fillAccountingMs.push_back(countingMs);
         if (physics) {
             s.physicsMs = physics->timing().stepSeconds * 1000;
             s.solverMs = physics->timing().solverSeconds * 1000;
@@ -91,6 +100,14 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
     }
     host.loader.setSpawnObserver(nullptr);
     r.setFillAccounting(false);
+    for (int t = 0; t < r.fillTagCount(); ++t) {
+        const double perFrame = report.frames.empty() ? 0
+                                                      : filledByTag[static_cast<std::size_t>(t)] /
+                                                            static_cast<double>(report.frames.size());
+        if (perFrame > 0) report.fillByPart.emplace_back(std::string(r.fillTagName(t)), perFrame);
+    }
+    std::sort(report.fillByPart.begin(), report.fillByPart.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
 
     // The bare loop: the battle's median fill, one plain SDL rectangle after another.
     std::vector<double> pixels;

@@ -122,6 +122,29 @@ TEST_F(DrawTest, AFrameClearedToTheBackgroundLooksTheSameWithoutFillingItAgain) 
     EXPECT_NEAR(filledPixels - clearedPixels, 1280.0 * 720.0, 1) << "one screen of pixels fewer";
 }
 
+// The benchmark's table of where the pixels go: each drawable's under its layer and kind.
+TEST_F(DrawTest, FilledPixelsAreCountedByLayerAndKindOfDrawable) {
+    camera();
+    sprite("sky", "t/red", {0, 0}, {4, 2})->sortingLayer = "Background";
+    sprite("hero", "t/green", {0, 0}, {1, 1})->sortingLayer = "Characters";
+    sprite("rock", "t/green", {3, 0}, {1, 1})->sortingLayer = "Characters";
+    renderer().setFillAccounting(true);
+    draw();
+    const RenderStats stats = renderer().stats();
+    renderer().setFillAccounting(false);
+
+    auto filled = [&](std::string_view part) {
+        for (int t = 0; t < renderer().fillTagCount(); ++t)
+            if (renderer().fillTagName(t) == part) return stats.pixelsByTag[static_cast<std::size_t>(t)];
+        return -1.0;
+    };
+    const double unit = 72.0 * 72.0; // 720 pixels show 10 units
+    EXPECT_NEAR(filled("Background SpriteRenderer"), 8 * unit, 1);
+    EXPECT_NEAR(filled("Characters SpriteRenderer"), 2 * unit, 1);
+    EXPECT_NEAR(filled("backdrop"), 1280.0 * 720.0, 1);
+    EXPECT_NEAR(stats.pixelsFilled, 1280.0 * 720.0 + 10 * unit, 1) << "every pixel is counted under one part";
+}
+
 TEST_F(DrawTest, MainCameraIsTheFirstEnabledOne) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* a = camera({0, 0});

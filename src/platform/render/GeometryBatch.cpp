@@ -2,6 +2,7 @@
 
 #include "platform/render/FillArea.h"
 
+#include <chrono>
 #include <cstddef>
 
 namespace gb {
@@ -9,6 +10,7 @@ namespace gb {
 GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
     vertices_.reserve(std::size_t{4} * 4096);
     indices_.reserve(std::size_t{6} * 4096);
+    tagRuns_.reserve(256);
 }
 
 void GeometryBatch::setEnabled(bool on) {
@@ -21,6 +23,8 @@ SDL_Vertex* GeometryBatch::append(SDL_Texture* texture, int vertexCount, std::sp
         flush();
         texture_ = texture;
     }
+    if (accountFill_ && (tagRuns_.empty() || tagRuns_.back().tag != tag_))
+        tagRuns_.push_back({indices_.size(), tag_});
     const int base = static_cast<int>(vertices_.size());
     for (int i : indices)
         indices_.push_back(base + i);
@@ -39,17 +43,36 @@ void GeometryBatch::setFillAccounting(bool on, float outputWidth, float outputHe
     outputHeight_ = outputHeight;
 }
 
+void GeometryBatch::setFillTag(int tag) {
+    tag_ = tag >= 0 && tag < kFillTags ? tag : kFillTags - 1;
+}
+
+void GeometryBatch::countFill() {
+    const auto start = std::chrono::steady_clock::now();
+    const std::span<const int> all(indices_);
+    for (std::size_t i = 0; i < tagRuns_.size(); ++i) {
+        const std::size_t from = tagRuns_[i].firstIndex;
+        const std::size_t to = i + 1 < tagRuns_.size() ? tagRuns_[i + 1].firstIndex : all.size();
+        const double covered =
+            coveredPixels(vertices_, all.subspan(from, to - from), outputWidth_, outputHeight_);
+        stats_.pixelsFilled += covered;
+        stats_.pixelsByTag[static_cast<std::size_t>(tagRuns_[i].tag)] += covered;
+    }
+    stats_.fillAccountingMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void GeometryBatch::flush() {
     if (!indices_.empty()) {
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
         ++stats_.geometryCalls;
         stats_.triangles += static_cast<int>(indices_.size() / 3);
-        if (accountFill_)
-            stats_.pixelsFilled += coveredPixels(vertices_, indices_, outputWidth_, outputHeight_);
+        if (accountFill_) countFill();
     }
     vertices_.clear();
     indices_.clear();
+    tagRuns_.clear();
     texture_ = nullptr;
 }
 

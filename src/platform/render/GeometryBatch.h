@@ -23,15 +23,26 @@ public:
     void flush();
     // While on, each flush adds the output pixels its triangles cover to stats().pixelsFilled.
     void setFillAccounting(bool on, float outputWidth, float outputHeight);
+    // The tag (0 .. kFillTags - 1) the pixels of the triangles appended from now on are counted under.
+    void setFillTag(int tag);
 
     RenderStats& stats() { return stats_; }
 
 private:
+    void countFill();
+
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     bool enabled_ = true;
     bool accountFill_ = false;
     float outputWidth_ = 0, outputHeight_ = 0;
+    // Where in indices_ each tag's run of triangles starts, while fill accounting is on.
+    struct TagRun {
+        std::size_t firstIndex;
+        int tag;
+    };
+    std::vector<TagRun> tagRuns_;
+    int tag_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     RenderStats stats_;

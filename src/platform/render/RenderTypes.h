@@ -62,6 +62,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Left; // of wrapped lines
 };
 
+// How many named parts of a frame the fill accounting tells apart (Renderer::fillTag).
+inline constexpr int kFillTags = 32;
+
 // Counts of the last finished frame (or of the current one, until present).
 struct RenderStats {
     int geometryCalls = 0; // SDL_RenderGeometry calls
@@ -70,6 +73,10 @@ struct RenderStats {
     // Output pixels covered by the triangles drawn (each counted as often as it is drawn over),
     // kept only while fill accounting is on.
     double pixelsFilled = 0;
+    // The same pixels by the fill tag that was set when each triangle was drawn.
+    std::array<double, kFillTags> pixelsByTag{};
+    // Time spent counting them, milliseconds: bookkeeping, not drawing.
+    double fillAccountingMs = 0;
 };
 
 } // namespace gb

@@ -140,6 +140,7 @@ bool Renderer::fullscreen() const {
 void Renderer::beginFrame(Color clear) {
     impl_->batch->flush();
     impl_->batch->stats() = {};
+    impl_->batch->setFillTag(0);
     impl_->textCache->nextFrame();
     impl_->clips.clear();
     // After a resize or a fullscreen switch the viewport would keep the old
@@ -178,6 +179,37 @@ void Renderer::setFillAccounting(bool on) {
     impl_->accountFill = on;
     const Size size = outputSize();
     impl_->batch->setFillAccounting(on, static_cast<float>(size.w), static_cast<float>(size.h));
+}
+
+bool Renderer::fillAccounting() const {
+    return impl_->accountFill;
+}
+
+int Renderer::fillTag(std::string_view name) {
+    auto& tags = impl_->fillTags;
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        if (tags[i] == name) return static_cast<int>(i);
+    if (tags.size() == kFillTags) return kFillTags - 1;
+    if (tags.size() == kFillTags - 1) {
+        tags.emplace_back("the rest");
+        return kFillTags - 1;
+    }
+    tags.emplace_back(name);
+    return static_cast<int>(tags.size() - 1);
+}
+
+std::string_view Renderer::fillTagName(int tag) const {
+    const auto& tags = impl_->fillTags;
+    return tag >= 0 && static_cast<std::size_t>(tag) < tags.size() ? tags[static_cast<std::size_t>(tag)]
+                                                                   : std::string_view{};
+}
+
+int Renderer::fillTagCount() const {
+    return static_cast<int>(impl_->fillTags.size());
+}
+
+void Renderer::setFillTag(int tag) {
+    impl_->batch->setFillTag(tag);
 }
 
 void Renderer::fillBare(double pixels) {

@@ -104,6 +104,14 @@ public:
     void setBatching(bool on);
     // Counts the pixels each frame's triangles cover (RenderStats::pixelsFilled); off by default.
     void setFillAccounting(bool on);
+    bool fillAccounting() const;
+    // Names a part of the frame for the fill accounting (RenderStats::pixelsByTag): the same name
+    // gives the same tag; past kFillTags names, the last tag holds the rest. Tag 0 is "other".
+    int fillTag(std::string_view name);
+    std::string_view fillTagName(int tag) const;
+    int fillTagCount() const;
+    // The pixels of what is drawn from now on are counted under this tag.
+    void setFillTag(int tag);
     // For the benchmark's bare loop: covers `pixels` of the output with one blended, textured
     // rectangle after another by plain SDL calls, past everything of this renderer's own.
     void fillBare(double pixels);

@@ -33,6 +33,7 @@ struct Renderer::Impl {
     RenderStats lastFrame;
     Size viewport;
     bool accountFill = false;
+    std::vector<std::string> fillTags{"other"};
     sdl::TexturePtr bareTexture; // the bare loop's one texture, made on first use
 
     SDL_Color vertexColor(Color c, bool textured) const;

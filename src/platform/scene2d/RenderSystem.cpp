@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene2d/Camera.h"
 #include "platform/scene2d/Drawable.h"
+#include "platform/scene2d/SortingLayers.h"
 
 #include <algorithm>
 
@@ -115,6 +116,15 @@ void RenderSystem::afterLateUpdate() {
         if (!d->destroyed() && d->isActiveAndEnabled()) d->settle(dt);
 }
 
+int RenderSystem::fillTagOf(Renderer& r, int layer, std::string_view kind) {
+    for (const FillTag& t : fillTags_)
+        if (t.layer == layer && t.kind == kind) return t.tag;
+    std::string name(kSortingLayers[static_cast<std::size_t>(layer)]);
+    name.append(" ").append(kind);
+    fillTags_.push_back({layer, kind, r.fillTag(name)});
+    return fillTags_.back().tag;
+}
+
 Color RenderSystem::backgroundColor() const {
     const Camera* cam = mainCamera();
     const Color background = cam ? Color(cam->backgroundColor) : Color{0, 0, 0, 1};
@@ -125,6 +135,7 @@ void RenderSystem::drawWorld(Renderer& r, Backdrop backdrop) {
     setScreenSize(r.windowSize(), r.outputSize());
     const WorldView view = currentView();
     Camera* cam = mainCamera();
+    if (backdrop == Backdrop::Fill && r.fillAccounting()) r.setFillTag(r.fillTag("backdrop"));
     if (backdrop == Backdrop::Fill) r.fillRect({0, 0, view.width, view.height}, backgroundColor());
 
     sorted_.clear();
@@ -140,11 +151,15 @@ void RenderSystem::drawWorld(Renderer& r, Backdrop backdrop) {
         return a.serial < b.serial;
     });
     DrawContext ctx{r, view, world_.time().deltaTime};
-    for (const SortEntry& e : sorted_)
+    const bool accountFill = r.fillAccounting();
+    for (const SortEntry& e : sorted_) {
+        if (accountFill) r.setFillTag(fillTagOf(r, e.layer, e.drawable->typeName()));
         e.drawable->draw(ctx);
+    }
     lastDrawn_ = sorted_.size();
 
     if (cam) {
+        if (accountFill) r.setFillTag(r.fillTag("camera overlays"));
         for (CameraEffect* e : effects_)
             if (e->isActiveAndEnabled() && &e->gameObject() == &cam->gameObject()) e->drawOverlay(r, output_);
     }

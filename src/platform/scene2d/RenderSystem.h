@@ -15,6 +15,7 @@
 #include "platform/scene2d/WorldView.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace gb {
@@ -72,6 +73,15 @@ private:
         std::uint64_t serial;
         Drawable* drawable;
     };
+
+    // The fill accounting's tag of a sorting layer and kind of drawable.
+    int fillTagOf(Renderer& r, int layer, std::string_view kind);
+    struct FillTag {
+        int layer;
+        std::string_view kind;
+        int tag;
+    };
+    std::vector<FillTag> fillTags_;
 
     World& world_;
     std::vector<Drawable*> drawables_;
