@@ -67,9 +67,10 @@ void printBenchReport(const BenchReport& r) {
     const auto pixels = pick(f, &FrameSample::pixels, all);
     printTimes(n, "drawing", drawing);
     std::printf("bench: %s: drawing / bare SDL loop            %.2f  (bare median %.3f ms filling %.2f "
-                "screens; %s)\n",
+                "screens in %d quads of one texture; %s)\n",
                 n, ratio(percentile(drawing, 0.5), percentile(r.bareDrawingMs, 0.5)),
-                percentile(r.bareDrawingMs, 0.5), ratio(r.barePixels, r.screenPixels), r.driver.c_str());
+                percentile(r.bareDrawingMs, 0.5), ratio(r.barePixels, r.screenPixels), r.bareQuads,
+                r.driver.c_str());
     std::printf("bench: %s: pixels filled a frame              median %.2f screens  p99 %.2f\n", n,
                 ratio(percentile(pixels, 0.5), r.screenPixels),
                 ratio(percentile(pixels, 0.99), r.screenPixels));

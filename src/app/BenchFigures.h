@@ -17,6 +17,7 @@ struct FrameSample {
     std::uint64_t logicAllocations = 0;
     std::uint64_t drawingAllocations = 0; // the game's drawing code, queueing for SDL
     std::uint64_t flushAllocations = 0;   // SDL and the GL driver carrying the frame out
+    int quads = 0;                        // triangles drawn, in pairs
     int textureChanges = 0;               // geometry calls: each draws from another texture
     int shotsInFlight = 0;
     bool hit = false;   // a hit landed (a damage number was shown)
@@ -34,7 +35,8 @@ struct BenchReport {
     std::string driver;
     std::vector<FrameSample> frames;
     std::vector<double> bareDrawingMs; // the bare loop's frames, filling the battle's median area
-    double barePixels = 0;
+    double barePixels = 0;             // what the bare loop's squares cover
+    int bareQuads = 0;
     // Pixels filled a frame on average by each part of the frame (a sorting layer and kind of
     // drawable, the interface), largest first.
     std::vector<std::pair<std::string, double>> fillByPart;

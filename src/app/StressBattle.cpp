@@ -76,6 +76,7 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
         const RenderStats& drawn = r.stats();
         s.pixels = drawn.pixelsFilled;
         s.textureChanges = drawn.geometryCalls;
+        s.quads = drawn.triangles / 2;
         const double countingMs = drawn.fillAccountingMs;
         if (frame >= warmup)
             for (std::size_t t = 0; t < filledByTag.size(); ++t)
@@ -109,17 +110,20 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
     std::sort(report.fillByPart.begin(), report.fillByPart.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
 
-    // The bare loop: the battle's median fill, one plain SDL rectangle after another.
-    std::vector<double> pixels;
-    for (const FrameSample& s : report.frames)
+    // The bare loop: the battle's median fill in its median number of quads, of one texture.
+    std::vector<double> pixels, quads;
+    for (const FrameSample& s : report.frames) {
         pixels.push_back(s.pixels);
-    report.barePixels = percentile(pixels, 0.5);
+        quads.push_back(s.quads);
+    }
+    const double barePixels = percentile(pixels, 0.5);
+    report.bareQuads = static_cast<int>(percentile(quads, 0.5));
     const Size out = r.outputSize();
     report.screenPixels = static_cast<double>(out.w) * out.h;
     for (int i = 0; i < kBareFrames; ++i) {
         const auto t0 = Clock::now();
         r.beginFrame(Color{0, 0, 0, 1});
-        r.fillBare(report.barePixels);
+        report.barePixels = r.fillBare(barePixels, report.bareQuads);
         r.finish();
         report.bareDrawingMs.push_back(ms(Clock::now() - t0));
         r.present();

@@ -241,6 +241,30 @@ TEST_F(RendererTest, BatchedDrawingMatchesUnbatchedInOneCallPerTextureRun) {
     EXPECT_EQ(off, 0) << "the atlas changed the picture";
 }
 
+// The benchmark's bare loop covers the area asked for, in the squares asked for where they fit on
+// the output, and draws them.
+TEST_F(RendererTest, TheBareLoopCoversTheAreaAskedInTheSquaresAsked) {
+    constexpr double kScreen = 1280.0 * 720.0;
+    const struct {
+        double pixels;
+        int quads;
+        const char* what;
+    } cases[] = {
+        {0.5 * kScreen, 200, "half a screen"},
+        {2.5 * kScreen, 600, "over the output again"},
+        {2.5 * kScreen, 1, "one square would not fit: more of them"},
+        {1000, 5000, "tiny squares"},
+    };
+    Renderer r = make();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.beginFrame(Color{0, 0, 0, 1});
+        EXPECT_NEAR(r.fillBare(c.pixels, c.quads), c.pixels, c.pixels * 1e-3);
+        EXPECT_GT(shoot(r).countDiffering(0, 0, 1280, 720, Color32{0, 0, 0, 255}, 4), 0);
+        r.present();
+    }
+}
+
 TEST_F(RendererTest, NestedClipsIntersectAndPopBack) {
     Renderer r = make();
     r.beginFrame(kClear);

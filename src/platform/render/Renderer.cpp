@@ -212,37 +212,6 @@ void Renderer::setFillTag(int tag) {
     impl_->batch->setFillTag(tag);
 }
 
-void Renderer::fillBare(double pixels) {
-    impl_->batch->flush();
-    SDL_Renderer* r = impl_->renderer.get();
-    if (!impl_->bareTexture) {
-        // A small opaque white image, blended as the game blends its sprites.
-        std::vector<Uint32> white(std::size_t{16} * 16, 0xffffffffu);
-        impl_->bareTexture.reset(
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16));
-        if (!impl_->bareTexture) return;
-        SDL_UpdateTexture(impl_->bareTexture.get(), nullptr, white.data(), 16 * 4);
-        SDL_SetTextureBlendMode(impl_->bareTexture.get(), impl_->textures->premultiplied()
-                                                              ? premultipliedBlendMode()
-                                                              : SDL_BLENDMODE_BLEND);
-    }
-    const Size size = outputSize();
-    const float w = static_cast<float>(size.w), h = static_cast<float>(size.h);
-    const double screen = static_cast<double>(w) * h;
-    if (screen <= 0) return;
-    const SDL_Color grey{96, 96, 96, 128};
-    for (double left = pixels; left > 0; left -= screen) {
-        // Whole screens, then a strip of the full height for what remains.
-        const float right = left >= screen ? w : static_cast<float>(left / h);
-        const SDL_Vertex v[4] = {{{0, 0}, grey, {0, 0}},
-                                 {{right, 0}, grey, {1, 0}},
-                                 {{right, h}, grey, {1, 1}},
-                                 {{0, h}, grey, {0, 1}}};
-        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r, impl_->bareTexture.get(), v, 4, kQuad, 6);
-    }
-}
-
 const RenderStats& Renderer::stats() const {
     return impl_->batch->stats();
 }

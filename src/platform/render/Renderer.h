@@ -112,9 +112,11 @@ public:
     int fillTagCount() const;
     // The pixels of what is drawn from now on are counted under this tag.
     void setFillTag(int tag);
-    // For the benchmark's bare loop: covers `pixels` of the output with one blended, textured
-    // rectangle after another by plain SDL calls, past everything of this renderer's own.
-    void fillBare(double pixels);
+    // For the benchmark's bare loop: covers `pixels` of the output with `quads` equal squares of
+    // one blended texture in one plain SDL geometry call, past everything of this renderer's own,
+    // laid out in rows across the output and over it again where they do not fit once. Returns
+    // the pixels the squares cover (fill accounting on or off).
+    double fillBare(double pixels, int quads);
     const RenderStats& stats() const;
     const RenderStats& lastFrameStats() const;
 

@@ -34,7 +34,10 @@ struct Renderer::Impl {
     Size viewport;
     bool accountFill = false;
     std::vector<std::string> fillTags{"other"};
-    sdl::TexturePtr bareTexture; // the bare loop's one texture, made on first use
+    // The bare loop's one texture, made on first use, and its geometry, kept between frames.
+    sdl::TexturePtr bareTexture;
+    std::vector<SDL_Vertex> bareVertices;
+    std::vector<int> bareIndices;
 
     SDL_Color vertexColor(Color c, bool textured) const;
     void applyClip();
