@@ -34,6 +34,9 @@ protected:
                        {{255, 128, 0, 255}, {0, 128, 255, 255}, {255, 255, 0, 255}, {0, 0, 0, 128}});
         test::writePng(art / "fx/b.png", 2, 2,
                        {{40, 200, 40, 255}, {200, 40, 200, 200}, {255, 255, 255, 60}, {90, 90, 90, 255}});
+        // Fully opaque: drawn without blending when its tint is opaque too.
+        test::writePng(art / "fx/solid.png", 2, 2,
+                       {{200, 40, 40, 255}, {200, 40, 40, 255}, {200, 40, 40, 255}, {200, 40, 40, 255}});
         test::copyFonts(assets_ / "fonts");
     }
 
@@ -263,6 +266,47 @@ TEST_F(RendererTest, TheBareLoopCoversTheAreaAskedInTheSquaresAsked) {
         EXPECT_GT(shoot(r).countDiffering(0, 0, 1280, 720, Color32{0, 0, 0, 255}, 4), 0);
         r.present();
     }
+}
+
+// An opaque image at full alpha replaces what is behind it, blended or not; a see-through tint or
+// additive light over it still mixes with what is behind.
+TEST_F(RendererTest, AnOpaqueImageCoversAsBlendedAndStillFadesWhenTinted) {
+    Renderer r = make(false, 0);
+    const Sprite solid = r.sprite("fx/solid");
+    const struct {
+        Color tint;
+        BlendMode blend;
+        Color32 want;
+        const char* what;
+    } cases[] = {
+        {Color{1, 1, 1, 1}, BlendMode::Alpha, {200, 40, 40, 255}, "opaque"},
+        {Color{1, 1, 1, 0.5f}, BlendMode::Alpha, {100, 20, 148, 255}, "half see-through over blue"},
+        {Color{1, 1, 1, 1}, BlendMode::Additive, {200, 40, 255, 255}, "added onto blue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.beginFrame(kClear);
+        r.fillRect({0, 0, 400, 400}, Color{0, 0, 1, 1});
+        r.drawQuad(solid, corners(Rect{100, 100, 200, 200}), c.tint, {0, 0, 1, 1}, c.blend);
+        EXPECT_TRUE(Picture::near(shoot(r).at(200, 200), c.want, 2));
+        r.present();
+    }
+}
+
+// A quad wholly beyond one side of the output is not handed to SDL at all; one that reaches
+// onto it is.
+TEST_F(RendererTest, QuadsWhollyOffTheOutputAreLeftOut) {
+    Renderer r = make();
+    const Sprite white = r.sprite("ui/white");
+    r.beginFrame(kClear);
+    for (Rect off : {Rect{-60, 100, 50, 50}, Rect{1290, 100, 50, 50}, Rect{100, -80, 50, 50},
+                     Rect{100, 730, 50, 50}, Rect{1280, 720, 10, 10}})
+        r.drawQuad(white, corners(off));
+    r.drawQuad(white, corners(Rect{-25, 300, 50, 50}));
+    const Picture shot = shoot(r);
+    EXPECT_EQ(r.stats().triangles, 2);
+    EXPECT_TRUE(Picture::near(shot.at(10, 325), kWhite, 2));
+    r.present();
 }
 
 TEST_F(RendererTest, NestedClipsIntersectAndPopBack) {

@@ -145,6 +145,48 @@ TEST_F(DrawTest, FilledPixelsAreCountedByLayerAndKindOfDrawable) {
     EXPECT_NEAR(stats.pixelsFilled, 1280.0 * 720.0 + 10 * unit, 1) << "every pixel is counted under one part";
 }
 
+// A large image with a clear top half: only the part that shows is drawn (its clear margin less
+// one texel for the filter), and the picture is the one the whole quad gives.
+TEST_F(DrawTest, TheClearMarginOfALargeImageIsNotDrawnAndTheFrameLooksTheSame) {
+    constexpr int kW = 600, kH = 8; // wider than an atlas page takes: a texture of its own
+    std::vector<Color32> pixels;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels.push_back(y < 4 ? Color32{0, 0, 0, 0}
+                                   : Color32{static_cast<std::uint8_t>(x * 255 / kW),
+                                             static_cast<std::uint8_t>(y * 30), 90, 255});
+    test::writePng(assetsRoot() / "art/t/strip.png", kW, kH, pixels);
+    const Sprite strip = renderer().sprite("t/strip");
+    const Rect shows = renderer().visiblePart(strip);
+    EXPECT_FLOAT_EQ(shows.y, 3.f / kH) << "one clear row kept";
+    EXPECT_FLOAT_EQ(shows.y + shows.h, 1.f);
+    EXPECT_FLOAT_EQ(shows.w, 1.f);
+
+    camera();
+    sprite("strip", "t/strip", {0, 0}, {6, 4});
+    renderer().setFillAccounting(true);
+    const test::Picture cropped = draw("cropped.png");
+    const double croppedPixels = renderer().stats().pixelsFilled;
+
+    // The same quad drawn whole: 6 x 4 units at 72 pixels a unit, centred.
+    renderer().beginFrame(Color{0, 0, 0, 1});
+    renderer().fillRect({0, 0, 1280, 720}, system->backgroundColor());
+    renderer().drawQuad(strip, corners(Rect{640 - 216, 360 - 144, 432, 288}));
+    std::string error;
+    ASSERT_TRUE(renderer().saveScreenshot(assetsRoot() / "whole.png", error)) << error;
+    const double wholePixels = renderer().stats().pixelsFilled;
+    renderer().present();
+    renderer().setFillAccounting(false);
+    const test::Picture whole(assetsRoot() / "whole.png");
+
+    int off = 0;
+    for (std::size_t i = 0; i < whole.pixels().size(); ++i)
+        if (!test::Picture::near(whole.pixels()[i], cropped.pixels()[i], 1)) ++off;
+    EXPECT_EQ(off, 0);
+    EXPECT_NEAR(wholePixels - croppedPixels, 432.0 * 288 * 3 / 8, 432)
+        << "three clear rows of eight left out";
+}
+
 TEST_F(DrawTest, MainCameraIsTheFirstEnabledOne) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* a = camera({0, 0});

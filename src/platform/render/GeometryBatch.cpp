@@ -7,7 +7,8 @@
 
 namespace gb {
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, SDL_BlendMode textureBlend)
+    : renderer_(renderer), textureBlend_(textureBlend) {
     vertices_.reserve(std::size_t{4} * 4096);
     indices_.reserve(std::size_t{6} * 4096);
     tagRuns_.reserve(256);
@@ -18,10 +19,13 @@ void GeometryBatch::setEnabled(bool on) {
     enabled_ = on;
 }
 
-SDL_Vertex* GeometryBatch::append(SDL_Texture* texture, int vertexCount, std::span<const int> indices) {
-    if (texture != texture_ || !enabled_) {
+SDL_Vertex* GeometryBatch::append(SDL_Texture* texture, int vertexCount, std::span<const int> indices,
+                                  bool unblended) {
+    unblended = unblended && texture;
+    if (texture != texture_ || unblended != unblended_ || !enabled_) {
         flush();
         texture_ = texture;
+        unblended_ = unblended;
     }
     if (accountFill_ && (tagRuns_.empty() || tagRuns_.back().tag != tag_))
         tagRuns_.push_back({indices_.size(), tag_});
@@ -32,9 +36,9 @@ SDL_Vertex* GeometryBatch::append(SDL_Texture* texture, int vertexCount, std::sp
     return vertices_.data() + base;
 }
 
-SDL_Vertex* GeometryBatch::appendQuad(SDL_Texture* texture) {
+SDL_Vertex* GeometryBatch::appendQuad(SDL_Texture* texture, bool unblended) {
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    return append(texture, 4, kQuad);
+    return append(texture, 4, kQuad, unblended);
 }
 
 void GeometryBatch::setFillAccounting(bool on, float outputWidth, float outputHeight) {
@@ -64,8 +68,11 @@ void GeometryBatch::countFill() {
 
 void GeometryBatch::flush() {
     if (!indices_.empty()) {
+        // SDL takes the texture's blend mode as the call is queued, so it can be put back at once.
+        if (unblended_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        if (unblended_) SDL_SetTextureBlendMode(texture_, textureBlend_);
         ++stats_.geometryCalls;
         stats_.triangles += static_cast<int>(indices_.size() / 3);
         if (accountFill_) countFill();
@@ -74,6 +81,7 @@ void GeometryBatch::flush() {
     indices_.clear();
     tagRuns_.clear();
     texture_ = nullptr;
+    unblended_ = false;
 }
 
 } // namespace gb

@@ -96,7 +96,7 @@ std::optional<Renderer> Renderer::create(const RendererConfig& config, std::stri
     impl->textures.emplace(impl->renderer.get(), config.assetsRoot / "art", premultiplied,
                            AtlasConfig{config.atlasPageSize, config.atlasMaxSprite});
     impl->textCache.emplace(*impl->textures, config.assetsRoot / "fonts");
-    impl->batch.emplace(impl->renderer.get());
+    impl->batch.emplace(impl->renderer.get(), premultiplied ? premultipliedBlendMode() : SDL_BLENDMODE_BLEND);
     impl->clips.reserve(16);
     return Renderer(std::move(impl));
 }
@@ -227,6 +227,10 @@ std::uint64_t Renderer::spriteEpoch() const {
 }
 std::vector<std::string> Renderer::missingSprites() const {
     return impl_->textures->missingNames();
+}
+Rect Renderer::visiblePart(const Sprite& sprite) const {
+    if (sprite.missing) return Rect{0, 0, 1, 1};
+    return impl_->textures->coverage(sprite).visible;
 }
 int Renderer::preloadFolder(std::string_view folder) {
     return impl_->textures->preloadFolder(folder);

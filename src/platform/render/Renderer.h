@@ -70,6 +70,10 @@ public:
     // kept from a lookup stays good while this stays the same.
     std::uint64_t spriteEpoch() const;
     std::vector<std::string> missingSprites() const;
+    // The part of a sprite's image (0..1 across it, y down) outside which it is wholly clear, with
+    // a texel to spare for filtering: drawing only that part shows the same. The whole image for
+    // sprites not measured (those on atlas pages, texts).
+    Rect visiblePart(const Sprite& sprite) const;
     // Loads every sprite under a folder of art at once (a character's parts,
     // say), on one atlas page when they fit on one, so drawing them together
     // takes one geometry call. Returns how many sprites were loaded.

@@ -13,6 +13,15 @@ Uint8 unit8(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+// Whether all four corners lie beyond one side of the output: nothing of the quad shows.
+bool offOutput(const QuadCorners& c, Size out) {
+    if (out.w <= 0 || out.h <= 0) return false;
+    const float w = static_cast<float>(out.w), h = static_cast<float>(out.h);
+    auto all = [&](auto beyond) { return beyond(c[0]) && beyond(c[1]) && beyond(c[2]) && beyond(c[3]); };
+    return all([](Vec2 p) { return p.x <= 0; }) || all([w](Vec2 p) { return p.x >= w; }) ||
+           all([](Vec2 p) { return p.y <= 0; }) || all([h](Vec2 p) { return p.y >= h; });
+}
+
 } // namespace
 
 SDL_Color Renderer::Impl::vertexColor(Color c, bool textured) const {
@@ -34,6 +43,7 @@ void Renderer::drawQuad(const Sprite& sprite, const QuadCorners& c, Color tint, 
     const TextureView view = impl_->textures->view(sprite);
     SDL_Texture* tex = view.texture;
     if (sprite.valid() && !tex) return; // a text handle that has been dropped
+    if (offOutput(c, impl_->viewport)) return;
     if (sprite.missing) {
         tint = Color{1, 1, 1, 1};
         uv = Rect{0, 0, 1, 1};
@@ -42,7 +52,10 @@ void Renderer::drawQuad(const Sprite& sprite, const QuadCorners& c, Color tint, 
     // Premultiplied colour with zero alpha adds onto the frame without
     // covering it, under the same blend mode, so the batch is not broken.
     if (blend == BlendMode::Additive && tex && impl_->textures->premultiplied()) color.a = 0;
-    SDL_Vertex* v = impl_->batch->appendQuad(tex);
+    // An opaque image at full alpha covers what is behind it: blending would change nothing.
+    const bool unblended =
+        tex && color.a == 255 && !sprite.missing && impl_->textures->coverage(sprite).opaque;
+    SDL_Vertex* v = impl_->batch->appendQuad(tex, unblended);
     // The sprite's uv, then its place on its texture (an atlas page, maybe).
     const SDL_FPoint a = view.map(uv.x, uv.y), b = view.map(uv.x + uv.w, uv.y + uv.h);
     v[0] = SDL_Vertex{{c[0].x, c[0].y}, color, {a.x, a.y}};

@@ -76,7 +76,12 @@ Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale) {
 }
 
 Sprite TextureStore::fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed) {
-    if (!placed) return makeTexture(argb, SDL_ScaleModeLinear);
+    if (!placed) {
+        const Sprite sprite = makeTexture(argb, SDL_ScaleModeLinear);
+        if (Slot* slot = slots_.get({sprite.texture, sprite.generation}))
+            slot->coverage = measureCoverage(*argb);
+        return sprite;
+    }
     return makeSlot({}, TextureView{placed->texture, placed->u, placed->v, placed->du, placed->dv}, argb->w,
                     argb->h);
 }
@@ -167,6 +172,11 @@ void TextureStore::release(const Sprite& sprite) {
 TextureView TextureStore::view(const Sprite& sprite) const {
     const Slot* slot = slots_.get({sprite.texture, sprite.generation});
     return slot ? slot->view : TextureView{};
+}
+
+SpriteCoverage TextureStore::coverage(const Sprite& sprite) const {
+    const Slot* slot = slots_.get({sprite.texture, sprite.generation});
+    return slot ? slot->coverage : SpriteCoverage{};
 }
 
 } // namespace gb

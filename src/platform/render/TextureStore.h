@@ -8,6 +8,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SdlPtr.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteCoverage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -65,11 +66,15 @@ public:
     // The texture behind a handle (nullptr if there is none or it is stale)
     // and where the image lies on it.
     TextureView view(const Sprite& sprite) const;
+    // What of a sprite's image shows: measured for art with its own texture, the whole image
+    // (not known to be opaque) for the rest.
+    SpriteCoverage coverage(const Sprite& sprite) const;
 
 private:
     struct Slot {
         sdl::TexturePtr texture; // its own texture, or none when on an atlas page
         TextureView view;
+        SpriteCoverage coverage;
     };
 
     // The surface as premultiplied (if wanted) ARGB8888.

@@ -32,9 +32,21 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     auto toScreen = [&](float x, float y) { return ctx.view.toScreen(m.apply({x * sx, y * sy})); };
     const float left = -pivot.x * w, top = (1 - pivot.y) * h;
     const Color tint(color);
+    // The clear margins of the image are left undrawn: the same picture, fewer pixels filled.
+    const Rect shows = ctx.renderer.visiblePart(s);
 
     auto quad = [&](float x0, float y0, float x1, float y1, Rect uv) {
         // x0, y0: image top left in local units (y up), x1, y1: bottom right.
+        const float u0 = std::max(uv.x, shows.x), u1 = std::min(uv.x + uv.w, shows.x + shows.w);
+        const float v0 = std::max(uv.y, shows.y), v1 = std::min(uv.y + uv.h, shows.y + shows.h);
+        if (u0 >= u1 || v0 >= v1) return;
+        if (u0 != uv.x || u1 != uv.x + uv.w || v0 != uv.y || v1 != uv.y + uv.h) {
+            auto atU = [&](float u) { return x0 + (x1 - x0) * (u - uv.x) / uv.w; };
+            auto atV = [&](float v) { return y0 + (y1 - y0) * (v - uv.y) / uv.h; };
+            const float cx0 = atU(u0), cx1 = atU(u1), cy0 = atV(v0), cy1 = atV(v1);
+            x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1;
+            uv = Rect{u0, v0, u1 - u0, v1 - v0};
+        }
         ctx.renderer.drawQuad(s, {toScreen(x0, y0), toScreen(x1, y0), toScreen(x1, y1), toScreen(x0, y1)},
                               tint, uv);
     };
