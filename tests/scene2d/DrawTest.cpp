@@ -187,6 +187,57 @@ TEST_F(DrawTest, TheClearMarginOfALargeImageIsNotDrawnAndTheFrameLooksTheSame) {
         << "three clear rows of eight left out";
 }
 
+// The sky behind the opaque foot of a strip as wide as the screen is not drawn; the picture is the
+// one both quads drawn whole give. A strip that lets the sky through at all hides nothing.
+TEST_F(DrawTest, WhatAnOpaqueStripDrawnLaterHidesIsNotDrawn) {
+    constexpr int kW = 600, kH = 8; // top half clear, bottom half opaque
+    std::vector<Color32> pixels;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels.push_back(y < 4 ? Color32{0, 0, 0, 0}
+                                   : Color32{40, static_cast<std::uint8_t>(x * 255 / kW), 90, 255});
+    test::writePng(assetsRoot() / "art/t/foot.png", kW, kH, pixels);
+    const Sprite red = renderer().sprite("t/red"), foot = renderer().sprite("t/foot");
+
+    const struct {
+        std::uint8_t alpha;
+        double hiddenRows; // the opaque rows less a texel (36 px) and a pixel at each edge
+    } cases[] = {{255, 288 / 2.0 - 2 * 37}, {254, 0}};
+    camera();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alpha));
+        SpriteRenderer* sky = sprite("sky", "t/red", {0, 0}, {20, 10});
+        sky->sortingLayer = "Background";
+        SpriteRenderer* ground = sprite("ground", "t/foot", {0, -3}, {20, 4});
+        ground->color.a = c.alpha;
+        renderer().setFillAccounting(true);
+        const test::Picture drawn = draw("hidden.png");
+        const double drawnPixels = renderer().stats().pixelsFilled;
+
+        // Both drawn whole: 20 x 10 and 20 x 4 units at 72 pixels a unit.
+        renderer().beginFrame(Color{0, 0, 0, 1});
+        renderer().fillRect({0, 0, 1280, 720}, system->backgroundColor());
+        renderer().drawQuad(red, corners(Rect{-80, 0, 1440, 720}));
+        renderer().drawQuad(foot, corners(Rect{-80, 432, 1440, 288}), Color(Color32{255, 255, 255, c.alpha}));
+        std::string error;
+        ASSERT_TRUE(renderer().saveScreenshot(assetsRoot() / "whole.png", error)) << error;
+        const double wholePixels = renderer().stats().pixelsFilled;
+        renderer().present();
+        renderer().setFillAccounting(false);
+        const test::Picture whole(assetsRoot() / "whole.png");
+
+        int off = 0;
+        for (std::size_t i = 0; i < whole.pixels().size(); ++i)
+            if (!test::Picture::near(whole.pixels()[i], drawn.pixels()[i], 1)) ++off;
+        EXPECT_EQ(off, 0);
+        const double clearRows = 288 * 3 / 8.0; // the foot's clear top, less a row, is not drawn either
+        EXPECT_NEAR(wholePixels - drawnPixels, (clearRows + c.hiddenRows) * 1280, 2 * 1280);
+        world.destroy(&sky->gameObject());
+        world.destroy(&ground->gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(DrawTest, MainCameraIsTheFirstEnabledOne) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* a = camera({0, 0});

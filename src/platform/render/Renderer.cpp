@@ -232,6 +232,10 @@ Rect Renderer::visiblePart(const Sprite& sprite) const {
     if (sprite.missing) return Rect{0, 0, 1, 1};
     return impl_->textures->coverage(sprite).visible;
 }
+Rect Renderer::opaqueRows(const Sprite& sprite) const {
+    if (sprite.missing) return Rect{0, 0, 0, 0};
+    return impl_->textures->coverage(sprite).opaqueRows;
+}
 int Renderer::preloadFolder(std::string_view folder) {
     return impl_->textures->preloadFolder(folder);
 }

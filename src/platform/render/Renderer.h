@@ -74,6 +74,9 @@ public:
     // a texel to spare for filtering: drawing only that part shows the same. The whole image for
     // sprites not measured (those on atlas pages, texts).
     Rect visiblePart(const Sprite& sprite) const;
+    // The longest band of rows of a sprite's image (0..1, y down, the whole width) that is fully
+    // opaque: what is drawn behind it does not show. Empty when there is none or it is not known.
+    Rect opaqueRows(const Sprite& sprite) const;
     // Loads every sprite under a folder of art at once (a character's parts,
     // say), on one atlas page when they fit on one, so drawing them together
     // takes one geometry call. Returns how many sprites were loaded.

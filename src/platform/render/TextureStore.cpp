@@ -76,14 +76,20 @@ Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale) {
 }
 
 Sprite TextureStore::fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed) {
+    SpriteCoverage coverage = measureCoverage(*argb);
+    Sprite sprite;
     if (!placed) {
-        const Sprite sprite = makeTexture(argb, SDL_ScaleModeLinear);
-        if (Slot* slot = slots_.get({sprite.texture, sprite.generation}))
-            slot->coverage = measureCoverage(*argb);
-        return sprite;
+        sprite = makeTexture(argb, SDL_ScaleModeLinear);
+    } else {
+        sprite = makeSlot({}, TextureView{placed->texture, placed->u, placed->v, placed->du, placed->dv},
+                          argb->w, argb->h);
+        // On a page a sprite is drawn whole and blended, in one run with its neighbours; only
+        // what its opaque rows hide is used.
+        coverage.visible = Rect{0, 0, 1, 1};
+        coverage.opaque = false;
     }
-    return makeSlot({}, TextureView{placed->texture, placed->u, placed->v, placed->du, placed->dv}, argb->w,
-                    argb->h);
+    if (Slot* slot = slots_.get({sprite.texture, sprite.generation})) slot->coverage = coverage;
+    return sprite;
 }
 
 Sprite TextureStore::byName(std::string_view name) {

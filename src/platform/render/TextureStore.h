@@ -66,8 +66,8 @@ public:
     // The texture behind a handle (nullptr if there is none or it is stale)
     // and where the image lies on it.
     TextureView view(const Sprite& sprite) const;
-    // What of a sprite's image shows: measured for art with its own texture, the whole image
-    // (not known to be opaque) for the rest.
+    // What of a sprite's image shows: measured for art (the visible part and opacity only for art
+    // with its own texture), the whole image with no opaque rows for the rest.
     SpriteCoverage coverage(const Sprite& sprite) const;
 
 private:

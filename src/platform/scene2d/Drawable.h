@@ -8,16 +8,26 @@
 #include "platform/scene2d/WorldView.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace gb {
 
 class Renderer;
 
+// A band of output rows, in pixels from the top (top < bottom).
+struct ScreenRows {
+    float top = 0, bottom = 0;
+};
+
 struct DrawContext {
     Renderer& renderer;
     const WorldView& view;
     float gameDeltaTime = 0;
+    // Rows that something drawn later covers edge to edge with opaque pixels: what is drawn there
+    // now would not show, so a drawable may leave it out.
+    std::span<const ScreenRows> hidden = {};
 };
 
 class Drawable : public Component {
@@ -33,6 +43,9 @@ public:
     std::uint64_t creationSerial() const { return serial_; }
 
     virtual void draw(DrawContext& ctx) = 0;
+    // The rows of the output this drawable will cover edge to edge with opaque pixels when drawn
+    // in this context, if it knows of any (asked before anything is drawn).
+    virtual std::optional<ScreenRows> opaqueRows(const DrawContext& /*ctx*/) const { return std::nullopt; }
     // Advances with the game (world's afterUpdate); dt is game time.
     virtual void advance(float /*dt*/) {}
     // After every lateUpdate and the camera: final placement for this frame.

@@ -23,6 +23,8 @@ RenderSystem::RenderSystem(World& world) : world_(world) {
     drawables_.reserve(256);
     scratch_.reserve(256);
     sorted_.reserve(256);
+    occluders_.reserve(16);
+    hidden_.reserve(16);
     // Components enabled before the system existed.
     std::vector<GameObject*> queue;
     for (const auto& r : world.roots())
@@ -151,10 +153,22 @@ void RenderSystem::drawWorld(Renderer& r, Backdrop backdrop) {
         return a.serial < b.serial;
     });
     DrawContext ctx{r, view, world_.time().deltaTime};
+    // What each drawable hides of those drawn before it (the ground, the near hills' foot).
+    occluders_.clear();
+    for (std::size_t i = 0; i < sorted_.size(); ++i)
+        if (auto rows = sorted_[i].drawable->opaqueRows(ctx)) occluders_.push_back({i, *rows});
+    hidden_.clear();
+    for (const Occluder& o : occluders_)
+        hidden_.push_back(o.rows);
+    std::size_t nextOccluder = 0;
     const bool accountFill = r.fillAccounting();
-    for (const SortEntry& e : sorted_) {
-        if (accountFill) r.setFillTag(fillTagOf(r, e.layer, e.drawable->typeName()));
-        e.drawable->draw(ctx);
+    for (std::size_t i = 0; i < sorted_.size(); ++i) {
+        // Only what is drawn later hides this one.
+        while (nextOccluder < occluders_.size() && occluders_[nextOccluder].index <= i)
+            ++nextOccluder;
+        ctx.hidden = std::span<const ScreenRows>(hidden_).subspan(nextOccluder);
+        if (accountFill) r.setFillTag(fillTagOf(r, sorted_[i].layer, sorted_[i].drawable->typeName()));
+        sorted_[i].drawable->draw(ctx);
     }
     lastDrawn_ = sorted_.size();
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/scene2d/Drawable.h"
 #include "platform/scene2d/WorldView.h"
 
 #include <cstdint>
@@ -21,7 +22,6 @@
 namespace gb {
 
 class Renderer;
-class Drawable;
 class Camera;
 class CameraEffect;
 class CameraListener;
@@ -92,6 +92,12 @@ private:
     std::vector<Drawable*> scratch_;
     std::vector<CameraListener*> listenerScratch_;
     std::vector<SortEntry> sorted_;
+    struct Occluder {
+        std::size_t index; // in sorted_
+        ScreenRows rows;
+    };
+    std::vector<Occluder> occluders_;
+    std::vector<ScreenRows> hidden_; // the occluders' rows, in drawing order
     Size window_{1280, 720};
     Size output_{1280, 720};
     std::size_t lastDrawn_ = 0;

@@ -6,7 +6,10 @@
 
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Math.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/scene2d/Drawable.h"
+
+#include <optional>
 
 namespace gb {
 
@@ -23,9 +26,20 @@ public:
 
     void fields(Fields& f) override;
     void draw(DrawContext& ctx) override;
+    std::optional<ScreenRows> opaqueRows(const DrawContext& ctx) const override;
 
     void setSprite(std::string name) { sprite = SpriteRef{std::move(name)}; }
     void setColor(Color c) { color = c.to32(); }
+
+private:
+    // The sprite's box in the object's units (y up) and how it tiles.
+    struct Layout {
+        float w = 0, h = 0, left = 0, top = 0;
+        float tw = 0, th = 0; // one tile; the whole box when not tiled
+        int nx = 1, ny = 1;
+        bool tiles = false;
+    };
+    std::optional<Layout> layout(const Sprite& s) const;
 };
 
 } // namespace gb
