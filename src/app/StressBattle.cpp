@@ -78,9 +78,10 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
         s.textureChanges = drawn.geometryCalls;
         s.quads = drawn.triangles / 2;
         const double countingMs = drawn.fillAccountingMs;
-        if (frame >= warmup)
+        if (frame >= warmup) {
             for (std::size_t t = 0; t < filledByTag.size(); ++t)
                 filledByTag[t] += drawn.pixelsByTag[t];
+        }
         r.present();
         const std::uint64_t a3 = heapAllocations();
         if (frame < warmup) continue;

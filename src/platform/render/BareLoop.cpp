@@ -24,7 +24,7 @@ sdl::TexturePtr makeBareTexture(SDL_Renderer* r, bool premultiplied) {
             const float a = std::clamp(1.4f - d, 0.f, 1.f);
             const float k = premultiplied ? a : 1.f;
             const auto byte = [](float c) { return static_cast<Uint32>(std::lround(c * 255)); };
-            pixels[static_cast<std::size_t>(y * kBareTextureSize + x)] =
+            pixels[static_cast<std::size_t>(y) * kBareTextureSize + static_cast<std::size_t>(x)] =
                 byte(a) << 24 | byte(0.9f * k) << 16 | byte(0.7f * k) << 8 | byte(0.5f * k);
         }
     }
@@ -62,7 +62,8 @@ double Renderer::fillBare(double pixels, int quads) {
     for (int k = 0; k < n; ++k) {
         const int cell = k % (columns * rows);
         const float x = static_cast<float>(cell % columns) * side;
-        const float y = static_cast<float>(cell / columns) * side;
+        const int row = cell / columns;
+        const float y = static_cast<float>(row) * side;
         const int base = static_cast<int>(v.size());
         v.push_back({{x, y}, white, {0, 0}});
         v.push_back({{x + side, y}, white, {1, 0}});

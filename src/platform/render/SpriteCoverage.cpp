@@ -34,9 +34,10 @@ SpriteCoverage measureCoverage(const SDL_Surface& argb) {
         }
     }
     c.opaque = opaque;
-    if (bestLength > 0)
+    if (bestLength > 0) {
         c.opaqueRows = Rect{0, static_cast<float>(bestStart) / static_cast<float>(h), 1,
                             static_cast<float>(bestLength) / static_cast<float>(h)};
+    }
     if (right < 0) {
         c.visible = Rect{0, 0, 0, 0}; // nothing shows
         return c;
