@@ -3,6 +3,8 @@
 
 #include "scene2d/Scene2dFixture.h"
 
+#include <functional>
+
 namespace gb {
 namespace {
 
@@ -147,18 +149,46 @@ TEST_F(DrawTest, FilledPixelsAreCountedByLayerAndKindOfDrawable) {
 
 // A large image with a clear top half: only the part that shows is drawn (its clear margin less
 // one texel for the filter), and the picture is the one the whole quad gives.
-TEST_F(DrawTest, TheClearMarginOfALargeImageIsNotDrawnAndTheFrameLooksTheSame) {
-    constexpr int kW = 600, kH = 8; // wider than an atlas page takes: a texture of its own
+// A 600 x 8 image, wider than an atlas page takes (a texture of its own): the top four rows
+// clear, the bottom four opaque.
+Sprite halfClearStrip(Renderer& r, const std::filesystem::path& assets, const char* name, std::uint8_t red) {
+    constexpr int kW = 600, kH = 8;
     std::vector<Color32> pixels;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
             pixels.push_back(y < 4 ? Color32{0, 0, 0, 0}
-                                   : Color32{static_cast<std::uint8_t>(x * 255 / kW),
-                                             static_cast<std::uint8_t>(y * 30), 90, 255});
-    test::writePng(assetsRoot() / "art/t/strip.png", kW, kH, pixels);
-    const Sprite strip = renderer().sprite("t/strip");
+                                   : Color32{red, static_cast<std::uint8_t>(x * 255 / kW),
+                                             static_cast<std::uint8_t>(y * 30), 255});
+    test::writePng(assets / "art/t" / (std::string(name) + ".png"), kW, kH, pixels);
+    return r.sprite(std::string("t/") + name);
+}
+
+// The same frame drawn quad by quad, whole, through the renderer alone; its pixels filled too.
+test::Picture drawnWhole(Renderer& r, const std::filesystem::path& assets, Color background,
+                         const std::function<void()>& quads, double& pixelsFilled) {
+    r.beginFrame(Color{0, 0, 0, 1});
+    r.fillRect({0, 0, 1280, 720}, background);
+    quads();
+    std::string error;
+    EXPECT_TRUE(r.saveScreenshot(assets / "whole.png", error)) << error;
+    pixelsFilled = r.stats().pixelsFilled;
+    r.present();
+    return test::Picture(assets / "whole.png");
+}
+
+int differing(const test::Picture& a, const test::Picture& b) {
+    int off = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i)
+        if (!test::Picture::near(a.pixels()[i], b.pixels()[i], 1)) ++off;
+    return off;
+}
+
+// A large image with a clear top half: only the part that shows is drawn (its clear margin less
+// one texel for the filter), and the picture is the one the whole quad gives.
+TEST_F(DrawTest, TheClearMarginOfALargeImageIsNotDrawnAndTheFrameLooksTheSame) {
+    const Sprite strip = halfClearStrip(renderer(), assetsRoot(), "strip", 90);
     const Rect shows = renderer().visiblePart(strip);
-    EXPECT_FLOAT_EQ(shows.y, 3.f / kH) << "one clear row kept";
+    EXPECT_FLOAT_EQ(shows.y, 3.f / 8) << "one clear row kept";
     EXPECT_FLOAT_EQ(shows.y + shows.h, 1.f);
     EXPECT_FLOAT_EQ(shows.w, 1.f);
 
@@ -167,22 +197,17 @@ TEST_F(DrawTest, TheClearMarginOfALargeImageIsNotDrawnAndTheFrameLooksTheSame) {
     renderer().setFillAccounting(true);
     const test::Picture cropped = draw("cropped.png");
     const double croppedPixels = renderer().stats().pixelsFilled;
-
-    // The same quad drawn whole: 6 x 4 units at 72 pixels a unit, centred.
-    renderer().beginFrame(Color{0, 0, 0, 1});
-    renderer().fillRect({0, 0, 1280, 720}, system->backgroundColor());
-    renderer().drawQuad(strip, corners(Rect{640 - 216, 360 - 144, 432, 288}));
-    std::string error;
-    ASSERT_TRUE(renderer().saveScreenshot(assetsRoot() / "whole.png", error)) << error;
-    const double wholePixels = renderer().stats().pixelsFilled;
-    renderer().present();
+    // 6 x 4 units at 72 pixels a unit, centred.
+    double wholePixels = 0;
+    const test::Picture whole = drawnWhole(
+        renderer(), assetsRoot(), system->backgroundColor(),
+        [&] {
+            renderer().drawQuad(strip, corners(Rect{640 - 216, 360 - 144, 432, 288}));
+        },
+        wholePixels);
     renderer().setFillAccounting(false);
-    const test::Picture whole(assetsRoot() / "whole.png");
 
-    int off = 0;
-    for (std::size_t i = 0; i < whole.pixels().size(); ++i)
-        if (!test::Picture::near(whole.pixels()[i], cropped.pixels()[i], 1)) ++off;
-    EXPECT_EQ(off, 0);
+    EXPECT_EQ(differing(whole, cropped), 0);
     EXPECT_NEAR(wholePixels - croppedPixels, 432.0 * 288 * 3 / 8, 432)
         << "three clear rows of eight left out";
 }
@@ -190,15 +215,8 @@ TEST_F(DrawTest, TheClearMarginOfALargeImageIsNotDrawnAndTheFrameLooksTheSame) {
 // The sky behind the opaque foot of a strip as wide as the screen is not drawn; the picture is the
 // one both quads drawn whole give. A strip that lets the sky through at all hides nothing.
 TEST_F(DrawTest, WhatAnOpaqueStripDrawnLaterHidesIsNotDrawn) {
-    constexpr int kW = 600, kH = 8; // top half clear, bottom half opaque
-    std::vector<Color32> pixels;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            pixels.push_back(y < 4 ? Color32{0, 0, 0, 0}
-                                   : Color32{40, static_cast<std::uint8_t>(x * 255 / kW), 90, 255});
-    test::writePng(assetsRoot() / "art/t/foot.png", kW, kH, pixels);
-    const Sprite red = renderer().sprite("t/red"), foot = renderer().sprite("t/foot");
-
+    const Sprite red = renderer().sprite("t/red");
+    const Sprite foot = halfClearStrip(renderer(), assetsRoot(), "foot", 40);
     const struct {
         std::uint8_t alpha;
         double hiddenRows; // the opaque rows less a texel (36 px) and a pixel at each edge
@@ -213,23 +231,19 @@ TEST_F(DrawTest, WhatAnOpaqueStripDrawnLaterHidesIsNotDrawn) {
         renderer().setFillAccounting(true);
         const test::Picture drawn = draw("hidden.png");
         const double drawnPixels = renderer().stats().pixelsFilled;
-
-        // Both drawn whole: 20 x 10 and 20 x 4 units at 72 pixels a unit.
-        renderer().beginFrame(Color{0, 0, 0, 1});
-        renderer().fillRect({0, 0, 1280, 720}, system->backgroundColor());
-        renderer().drawQuad(red, corners(Rect{-80, 0, 1440, 720}));
-        renderer().drawQuad(foot, corners(Rect{-80, 432, 1440, 288}), Color(Color32{255, 255, 255, c.alpha}));
-        std::string error;
-        ASSERT_TRUE(renderer().saveScreenshot(assetsRoot() / "whole.png", error)) << error;
-        const double wholePixels = renderer().stats().pixelsFilled;
-        renderer().present();
+        // 20 x 10 and 20 x 4 units at 72 pixels a unit.
+        double wholePixels = 0;
+        const test::Picture whole = drawnWhole(
+            renderer(), assetsRoot(), system->backgroundColor(),
+            [&] {
+                renderer().drawQuad(red, corners(Rect{-80, 0, 1440, 720}));
+                renderer().drawQuad(foot, corners(Rect{-80, 432, 1440, 288}),
+                                    Color(Color32{255, 255, 255, c.alpha}));
+            },
+            wholePixels);
         renderer().setFillAccounting(false);
-        const test::Picture whole(assetsRoot() / "whole.png");
 
-        int off = 0;
-        for (std::size_t i = 0; i < whole.pixels().size(); ++i)
-            if (!test::Picture::near(whole.pixels()[i], drawn.pixels()[i], 1)) ++off;
-        EXPECT_EQ(off, 0);
+        EXPECT_EQ(differing(whole, drawn), 0);
         const double clearRows = 288 * 3 / 8.0; // the foot's clear top, less a row, is not drawn either
         EXPECT_NEAR(wholePixels - drawnPixels, (clearRows + c.hiddenRows) * 1280, 2 * 1280);
         world.destroy(&sky->gameObject());
