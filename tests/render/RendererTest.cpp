@@ -7,6 +7,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
+#include <vector>
 
 namespace gb {
 namespace {
@@ -40,11 +42,13 @@ protected:
         test::copyFonts(assets_ / "fonts");
     }
 
-    Renderer make(bool software = false, int atlasPageSize = RendererConfig{}.atlasPageSize) {
+    Renderer make(bool software = false, int atlasPageSize = RendererConfig{}.atlasPageSize,
+                  bool textPages = true) {
         RendererConfig config;
         config.headless = true;
         config.softwareOnly = software;
         config.atlasPageSize = atlasPageSize;
+        config.textPages = textPages;
         config.assetsRoot = assets_.path();
         std::string error;
         auto r = Renderer::create(config, error);
@@ -434,6 +438,133 @@ TEST_F(RendererTest, ScreenshotIntoMissingFolderFailsWithTheReason) {
     const auto path = assets_ / "no/such/folder/shot.png";
     EXPECT_FALSE(r.saveScreenshot(path, error));
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace gb
+
+namespace gb {
+namespace {
+
+// The looks of the game's floating numbers and labels: a hit, a critical hit, a gold gain, a
+// cooldown's tenths, a shadowed label.
+struct Label {
+    const char* text;
+    TextStyle style;
+};
+
+std::vector<Label> gameLabels() {
+    TextStyle hit;
+    hit.face = FontFace::Bold;
+    hit.size = 56;
+    hit.color = {255, 255, 255, 255};
+    hit.effect = TextEffect::Outline;
+    hit.effectColor = {40, 10, 10, 255};
+    hit.effectSize = 3;
+    TextStyle critical = hit;
+    critical.size = 80;
+    critical.color = {255, 150, 40, 255};
+    critical.effectColor = {60, 12, 8, 255};
+    critical.effectSize = 6;
+    TextStyle gold = hit;
+    gold.size = 48;
+    gold.color = {255, 220, 60, 255};
+    gold.effectColor = {60, 36, 8, 255};
+    TextStyle tenths;
+    tenths.size = 30;
+    TextStyle shadowed = tenths;
+    shadowed.effect = TextEffect::Shadow;
+    shadowed.effectSize = 2;
+    return {{"-57", hit}, {"-1284", critical}, {"+25", gold}, {"9.5", tenths}, {"Level 12", shadowed}};
+}
+
+// Each label at several points of a fade, at the given scales (a pop).
+void drawGameLabels(Renderer& r, std::span<const float> scales) {
+    r.beginFrame(Color{0.3f, 0.5f, 0.2f, 1});
+    float y = 4;
+    for (const Label& l : gameLabels()) {
+        float x = 4;
+        for (float alpha : {1.f, 0.55f, 0.2f}) {
+            for (float scale : scales) {
+                r.drawText(l.text, l.style, {x, y}, {0, 0}, scale, Color{1, 1, 1, alpha});
+                x += 140;
+            }
+        }
+        y += 140;
+    }
+}
+
+TEST_F(RendererTest, LabelsOnTheSharedTextPagesLookAsWithTexturesOfTheirOwn) {
+    // Drawn at their size, the same pixels; scaled, filtering's rounding on another texture
+    // may move a channel by one.
+    const struct {
+        std::vector<float> scales;
+        int tolerance;
+    } cases[] = {{{1.f}, 0}, {{0.83f, 1.7f}, 1}};
+    for (const auto& c : cases) {
+        const Picture own = [&] {
+            Renderer r = make(false, RendererConfig{}.atlasPageSize, false);
+            drawGameLabels(r, c.scales);
+            return shoot(r, "own.png");
+        }();
+        Renderer r = make();
+        drawGameLabels(r, c.scales);
+        drawGameLabels(r, c.scales); // the second time from the pages
+        const Picture paged = shoot(r, "paged.png");
+        ASSERT_EQ(paged.pixels().size(), own.pixels().size());
+        int differing = 0;
+        for (std::size_t i = 0; i < own.pixels().size(); ++i)
+            if (!Picture::near(own.pixels()[i], paged.pixels()[i], c.tolerance)) ++differing;
+        EXPECT_EQ(differing, 0) << "scaled " << c.scales.front();
+    }
+}
+
+TEST_F(RendererTest, TextPagesReuseTheCellShownLongestAgoAndNeverOneShownThisFrame) {
+    TextStyle style;
+    style.size = 60; // four digits take a cell of the largest size
+    auto name = [](int i) { return std::to_string(1000 + i); };
+    auto drawn = [&](Renderer& r, const Sprite& s, const std::string& file) {
+        r.beginFrame(kClear);
+        r.drawQuad(s, corners(Rect{10, 10, static_cast<float>(s.width), static_cast<float>(s.height)}));
+        return shoot(r, file);
+    };
+    // More strings in one frame than the pages have cells of their size.
+    constexpr int kStrings = 200;
+    const std::vector<int> checked = {0, 5, kStrings - 1, 4000};
+    std::vector<Picture> expected;
+    {
+        Renderer r = make(false, RendererConfig{}.atlasPageSize, false);
+        for (int i : checked)
+            expected.push_back(drawn(r, r.text(name(i), style), "own.png"));
+    }
+    Renderer r = make();
+    r.beginFrame(kClear);
+    std::vector<Sprite> shown;
+    for (int i = 0; i < kStrings; ++i)
+        shown.push_back(r.text(name(i), style));
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Sprite& s = shown[static_cast<std::size_t>(checked[k])];
+        EXPECT_EQ(drawn(r, s, "paged.png").pixels(), expected[k].pixels()) << name(checked[k]);
+    }
+
+    // Every string but the first is shown again; a new one takes the first one's cell.
+    r.beginFrame(kClear);
+    for (int i = 1; i < kStrings; ++i)
+        r.text(name(i), style);
+    const int before = r.stats().textRenders;
+    const Sprite fresh = r.text(name(4000), style);
+    EXPECT_EQ(r.stats().textRenders, before + 1);
+    EXPECT_EQ(r.text(name(kStrings - 1), style).texture, shown.back().texture) << "shown this frame";
+    EXPECT_EQ(drawn(r, fresh, "fresh.png").pixels(), expected[3].pixels());
+    EXPECT_EQ(drawn(r, shown[0], "stale.png").countDiffering(0, 0, 1280, 720, kClear32, 1), 0)
+        << "the first string's handle shows what took its cell";
+
+    // Asked again with the new one shown in the same frame, it takes another cell.
+    r.text(name(4000), style);
+    const Sprite again = r.text(name(0), style);
+    EXPECT_FALSE(again.texture == shown[0].texture && again.generation == shown[0].generation);
+    EXPECT_EQ(drawn(r, again, "again.png").pixels(), expected[0].pixels());
+    EXPECT_EQ(drawn(r, fresh, "fresh.png").pixels(), expected[3].pixels()) << "its cell was given again";
 }
 
 } // namespace

@@ -95,7 +95,8 @@ std::optional<Renderer> Renderer::create(const RendererConfig& config, std::stri
 
     impl->textures.emplace(impl->renderer.get(), config.assetsRoot / "art", premultiplied,
                            AtlasConfig{config.atlasPageSize, config.atlasMaxSprite});
-    impl->textCache.emplace(*impl->textures, config.assetsRoot / "fonts");
+    impl->textCache.emplace(impl->renderer.get(), *impl->textures, config.assetsRoot / "fonts",
+                            config.textPages);
     impl->batch.emplace(impl->renderer.get(), premultiplied ? premultipliedBlendMode() : SDL_BLENDMODE_BLEND);
     impl->clips.reserve(16);
     return Renderer(std::move(impl));

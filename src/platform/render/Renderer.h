@@ -36,6 +36,8 @@ struct RendererConfig {
     // texture.
     int atlasPageSize = 2048;
     int atlasMaxSprite = 512;
+    // Short strings share the text pages' textures; false gives every string its own texture.
+    bool textPages = true;
 };
 
 class Renderer {

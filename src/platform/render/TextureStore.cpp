@@ -11,14 +11,11 @@ SDL_BlendMode premultipliedBlendMode() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-namespace {
-
-// Multiplies colour by alpha in an ARGB8888 surface, rounding to nearest.
-void premultiply(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
+void premultiplyRows(Uint32* pixels, int w, int h, int pitchBytes) {
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pitchBytes);
+        for (int x = 0; x < w; ++x) {
             const Uint32 p = row[x];
             const Uint32 a = p >> 24;
             if (a == 255) continue;
@@ -26,6 +23,13 @@ void premultiply(SDL_Surface* s) {
             row[x] = (a << 24) | (mul((p >> 16) & 0xff) << 16) | (mul((p >> 8) & 0xff) << 8) | mul(p & 0xff);
         }
     }
+}
+
+namespace {
+
+// Multiplies colour by alpha in an ARGB8888 surface.
+void premultiply(SDL_Surface* s) {
+    premultiplyRows(static_cast<Uint32*>(s->pixels), s->w, s->h, s->pitch);
 }
 
 } // namespace
@@ -59,8 +63,8 @@ sdl::SurfacePtr TextureStore::prepare(SDL_Surface* surface) const {
     return argb;
 }
 
-Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h) {
-    const SlotId id = slots_.take(Slot{std::move(texture), view});
+Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h, bool shared) {
+    const SlotId id = slots_.take(Slot{std::move(texture), view, shared});
     return Sprite{id.index, id.generation, w, h, false};
 }
 
@@ -165,13 +169,17 @@ Sprite TextureStore::adopt(SDL_Surface* surface) {
     return argb ? makeTexture(argb.get(), SDL_ScaleModeLinear) : Sprite{};
 }
 
+Sprite TextureStore::share(TextureView view, int w, int h) {
+    return makeSlot({}, view, w, h, true);
+}
+
 void TextureStore::release(const Sprite& sprite) {
     // Only sprites with their own texture are let go; art stays for the
     // renderer's life.
     if (sprite.texture == marker_.texture) return;
     const SlotId id{sprite.texture, sprite.generation};
     const Slot* slot = slots_.get(id);
-    if (!slot || !slot->texture) return;
+    if (!slot || (!slot->texture && !slot->shared)) return;
     slots_.release(id);
 }
 

@@ -61,6 +61,9 @@ public:
 
     // Takes an RGBA surface (any format); returns a sprite for it.
     Sprite adopt(SDL_Surface* surface);
+    // A sprite for part of a texture someone else owns (a cell of the text pages), let go by
+    // release() like an adopted one.
+    Sprite share(TextureView view, int w, int h);
     void release(const Sprite& sprite);
 
     // The texture behind a handle (nullptr if there is none or it is stale)
@@ -75,13 +78,14 @@ private:
         sdl::TexturePtr texture; // its own texture, or none when on an atlas page
         TextureView view;
         SpriteCoverage coverage;
+        bool shared = false; // on a texture owned elsewhere, and let go by release()
     };
 
     // The surface as premultiplied (if wanted) ARGB8888.
     sdl::SurfacePtr prepare(SDL_Surface* surface) const;
     // A sprite with its own texture of a prepared surface.
     Sprite makeTexture(SDL_Surface* argb, SDL_ScaleMode scale);
-    Sprite makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h);
+    Sprite makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h, bool shared = false);
     Sprite fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed);
     Sprite createMarker();
 
@@ -99,5 +103,7 @@ private:
 
 // The custom blend mode for premultiplied colour: src + dst * (1 - src alpha).
 SDL_BlendMode premultipliedBlendMode();
+// Multiplies colour by alpha in ARGB8888 rows, rounding to nearest.
+void premultiplyRows(Uint32* pixels, int w, int h, int pitchBytes);
 
 } // namespace gb

@@ -47,6 +47,7 @@ bool SkeletonAnimation::load() {
     state_.emplace(data_);
     state_->setTimeScale(timeScale_);
     quads_.reserve(data_->slots().size());
+    sprites_.reserve(data_->attachments().size()); // so the first draw allocates nothing
     if (afterimageField_) trail_.setEnabled(true);
     if (!startAnimation.empty() && !state_->setAnimation(0, startAnimation, startLoop)) {
         logError("skeletons/" + skeletonName + ".json: no animation \"" + startAnimation + "\" (wanted by " +
