@@ -81,6 +81,18 @@ bool foundBefore(const World& world, const GameObject& a, const GameObject& b) {
     return indexAmong(siblings, *x) < indexAmong(siblings, *y);
 }
 
+// Whether a search of the world meets component a before b: by their objects, and on one object
+// in the order of its components.
+bool heardBefore(const World& world, const Component& a, const Component& b) {
+    const GameObject& o = a.gameObject();
+    if (&o != &b.gameObject()) return foundBefore(world, o, b.gameObject());
+    for (const auto& c : o.components()) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
+
 } // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
@@ -293,17 +305,18 @@ void UiSystem::pointerUp(int id, Vec2 pos, bool cancelled) {
 }
 
 void UiSystem::deliverKey(const InputEvent& e) {
+    // The listeners a search of the world from the top meets, in that order (an object's in the
+    // order of its components), found among the listeners instead of among every component.
     listeners_.clear();
-    scratch_.clear();
-    for (const auto& r : world_.roots())
-        scratch_.push_back(r.get());
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        GameObject* o = scratch_[i];
-        if (!o->activeSelf() || o->pendingDestroy()) continue;
-        for (const auto& c : o->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<KeyListener*>(c.get())) listeners_.push_back(c.get());
-        for (const auto& ch : o->children())
-            scratch_.push_back(ch.get());
+    for (KeyListener* l : KeyListener::all()) {
+        auto* c = dynamic_cast<Component*>(l);
+        if (c && c->isActiveAndEnabled() && &c->gameObject().world() == &world_ &&
+            c->gameObject().activeAndNotRemoved())
+            listeners_.push_back(c);
+    }
+    for (std::size_t i = 1; i < listeners_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && heardBefore(world_, *listeners_[j], *listeners_[j - 1]); --j)
+            std::swap(listeners_[j], listeners_[j - 1]);
     }
     for (Component* c : listeners_)
         if (!c->destroyed() && c->isActiveAndEnabled()) dynamic_cast<KeyListener*>(c)->onKeyEvent(e);
