@@ -71,12 +71,6 @@ bool scopeOnScreen(const GameObject& o) {
     return r.x < size.x && r.y < size.y && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
-std::size_t indexAmong(std::span<const std::unique_ptr<GameObject>> siblings, const GameObject& o) {
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == &o) return i;
-    return siblings.size();
-}
-
 // Whether a pre-order walk of a tree holding both meets a before b.
 bool walkedBefore(const GameObject& a, const GameObject& b) {
     if (&a == &b) return false;
@@ -90,8 +84,11 @@ bool walkedBefore(const GameObject& a, const GameObject& b) {
     while (y->parent() != x->parent())
         y = y->parent();
     if (!x->parent()) return false; // not in one tree
-    const auto siblings = x->parent()->children();
-    return indexAmong(siblings, *x) < indexAmong(siblings, *y);
+    for (const auto& c : x->parent()->children()) {
+        if (c.get() == x) return true;
+        if (c.get() == y) return false;
+    }
+    return false;
 }
 
 } // namespace
