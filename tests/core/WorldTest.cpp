@@ -47,6 +47,61 @@ TEST(World, LifeCycleFollowsShowHideAndRemoval) {
     EXPECT_TRUE(world.roots().empty());
 }
 
+// Frame passes: each call is logged as "object:pass".
+class Passes : public Component {
+public:
+    std::string_view typeName() const override { return "Passes"; } // no GB_COMPONENT: every pass
+    std::vector<std::string>* log = nullptr;
+    void note(const char* pass) { log->push_back(gameObject().name() + ":" + pass); }
+    void update() override { note("update"); }
+    void fixedUpdate() override { note("fixed"); }
+    void lateUpdate() override { note("late"); }
+};
+class InheritedPasses : public Passes { // all three, declared by its base
+    GB_COMPONENT(InheritedPasses)
+};
+class LateOnly : public Component {
+    GB_COMPONENT(LateOnly)
+public:
+    std::vector<std::string>* log = nullptr;
+
+private:
+    void lateUpdate() override { log->push_back("late:late"); } // private, still an override
+};
+class UpdateThatAdds : public Component {
+    GB_COMPONENT(UpdateThatAdds)
+public:
+    std::vector<std::string>* log = nullptr;
+    void update() override {
+        log->push_back("adder:update");
+        if (added_) return;
+        added_ = true;
+        GameObject* o = gameObject().world().createObject("new");
+        o->addComponent<InheritedPasses>()->log = log;
+    }
+
+private:
+    bool added_ = false;
+};
+
+TEST(World, EachPassCallsTheComponentsThatTakePartInItInTheOrderTheyCame) {
+    World world;
+    std::vector<std::string> log;
+    world.createObject("a")->addComponent<InheritedPasses>()->log = &log;
+    world.createObject("quiet")->addComponent<Life>();
+    world.createObject("late")->addComponent<LateOnly>()->log = &log;
+    world.createObject("adder")->addComponent<UpdateThatAdds>()->log = &log;
+    world.createObject("plain")->addComponent<Passes>()->log = &log;
+    world.tick(); // no physics step yet; what is added during a pass waits for the next frame
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "adder:update", "plain:update", "a:late",
+                                             "late:late", "plain:late"}));
+    log.clear();
+    world.tick(); // one physics step
+    EXPECT_EQ(log, (std::vector<std::string>{"a:fixed", "plain:fixed", "new:fixed", "a:update",
+                                             "adder:update", "plain:update", "new:update", "a:late",
+                                             "late:late", "plain:late", "new:late"}));
+}
+
 TEST(World, FindingAndMessages) {
     World world;
     GameObject* a = world.createObject("a");

@@ -28,7 +28,7 @@ inline constexpr Color32 kBackground{20, 30, 120, 255};
 
 // The skeleton "dummy": one 1 x 1 square whose centre sits 0.5 right of and
 // 1 above the character's feet, with a green alternative; "attack" raises
-// events at 0, 0.3 and its end.
+// events at 0, 0.3 and its end; "slide" moves the square one unit right in a second.
 inline constexpr const char* kDummySkeleton = R"({
   "name": "dummy",
   "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1}],
@@ -39,7 +39,9 @@ inline constexpr const char* kDummySkeleton = R"({
   "animations": {
     "attack": {"duration": 0.6, "events": [{"time": 0, "name": "start"}, {"time": 0.3, "name": "hit"},
                                            {"time": 0.6, "name": "end"}]},
-    "stand": {"duration": 1}
+    "stand": {"duration": 1},
+    "slide": {"duration": 1, "bones": {"body": {"translate": [{"time": 0, "x": 0, "y": 0},
+                                                               {"time": 1, "x": 1, "y": 0}]}}}
   }
 })";
 

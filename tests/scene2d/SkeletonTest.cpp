@@ -121,6 +121,26 @@ TEST_F(SkeletonTest, TintAttachmentSwapAndMirroringShowOnScreen) {
     EXPECT_TRUE(pixelIs(shot, 640 + 72, 360, kGreen));
 }
 
+TEST_F(SkeletonTest, ABoneIsWhereTheLastFrameLeftItWhateverChangedSince) {
+    // Two characters sliding alike; one is looked at as the frame ends, the other only after it
+    // has been moved and given another animation: both show the pose the frame settled with.
+    SkeletonAnimation* now = character();
+    SkeletonAnimation* later = character();
+    for (SkeletonAnimation* s : {now, later})
+        s->setAnimation(0, "slide", true);
+    frames(30); // half a second: half way
+    const Vec2 settled = *now->boneWorldPosition("body");
+    EXPECT_NEAR(settled.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(settled.y, 1.f, 1e-4f);
+    later->gameObject().setPosition({3, 0, 0});
+    later->setAnimation(0, "stand", true);
+    const Vec2 seen = *later->boneWorldPosition("body");
+    EXPECT_FLOAT_EQ(seen.x, settled.x);
+    EXPECT_FLOAT_EQ(seen.y, settled.y);
+    frames(1); // the next frame poses what it has now
+    EXPECT_NEAR(later->boneWorldPosition("body")->x, 3.f, 1e-4f);
+}
+
 TEST_F(SkeletonTest, DumpsShowTheAnimationAndTheTextAndSetTextIsAMessage) {
     SkeletonAnimation* ske = character();
     ske->setAnimation(0, "attack", false);

@@ -127,6 +127,23 @@ TEST(Focus, TheKeysGoToTheScopeOfTheCanvasDrawnLast) {
     }
 }
 
+TEST(Focus, WithinACanvasTheScopeLaterInTheTreeTakesTheKeys) {
+    Screen s;
+    GameObject* first = s.u.box(nullptr, "first", {300, 300}, {400, 400});
+    first->addComponent<FocusScope>();
+    GameObject* inner = s.u.box(first, "inner", {300, 300}, {200, 200});
+    inner->addComponent<FocusScope>();
+    GameObject* second = s.u.box(nullptr, "second", {900, 300}, {400, 400});
+    second->addComponent<FocusScope>();
+    s.tick();
+    EXPECT_EQ(s.nav->topScope()->gameObject().name(), "second")
+        << "a later sibling over an earlier one's child";
+    second->setActive(false);
+    EXPECT_EQ(s.nav->topScope()->gameObject().name(), "inner") << "a child after its parent";
+    inner->getComponent<FocusScope>()->setEnabled(false);
+    EXPECT_EQ(s.nav->topScope()->gameObject().name(), "first");
+}
+
 TEST(Focus, DisabledButtonsAreSkippedAndASliderTakesLeftAndRight) {
     Screen s;
     GameObject* a = s.button(nullptr, "a", {200, 360});

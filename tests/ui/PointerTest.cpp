@@ -1,5 +1,5 @@
 // Pointer routing: clicks, refusals, touch areas, several pointers at once,
-// drags taken over by a scroll view, sliders, and what a press captures.
+// drags taken over by a scroll view, sliders, and what a press captures; keys to their listeners.
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +28,42 @@ public:
             });
     }
 };
+
+// Notes each key it hears as "object:key".
+class KeyLog : public Component, public KeyListener {
+    GB_COMPONENT(KeyLog)
+public:
+    std::vector<std::string>* log = nullptr;
+    void onKeyEvent(const InputEvent& e) override {
+        if (e.type == InputEventType::KeyDown)
+            log->push_back(gameObject().name() + ":" + std::string(e.name()));
+    }
+};
+
+TEST(Keys, ReachTheShownListenersInTheOrderASearchFromTheTopMeetsThem) {
+    UiWorld u;
+    std::vector<std::string> log;
+    const auto listen = [&](GameObject* o) {
+        auto* k = o->addComponent<KeyLog>();
+        k->log = &log;
+        return k;
+    };
+    GameObject* deep = u.world.createObject("deep", u.world.createObject("holder"));
+    listen(deep);
+    GameObject* top = u.world.createObject("top");
+    listen(top);
+    listen(top); // a second one on the same object hears after the first
+    GameObject* hidden = u.world.createObject("hidden");
+    listen(hidden);
+    hidden->setActive(false);
+    GameObject* off = u.world.createObject("off");
+    listen(off)->setEnabled(false);
+    GameObject* leaving = u.world.createObject("leaving");
+    listen(leaving);
+    u.world.destroy(leaving); // removed at the end of the frame, deaf already
+    u.key("space", true);
+    EXPECT_EQ(log, (std::vector<std::string>{"top:space", "top:space", "deep:space"}));
+}
 
 struct Scene {
     UiWorld u;

@@ -1,6 +1,6 @@
 #pragma once
 // The live instances of one component class that have woken, in every world, in no order: a
-// class that the game looks for every frame (monsters) keeps itself here, so finding
+// class that the game looks for every frame (canvases, monsters) keeps itself here, so finding
 // them walks these instead of every object of the world. The class adds itself in awake() and
 // takes itself out in its destructor; users check the world and the object's state.
 

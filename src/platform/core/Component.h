@@ -34,6 +34,15 @@ enum ContactCallback : std::uint8_t {
     kAnyContact = 15,
 };
 
+// The frame operations a component type overrides, so that each frame calls only the components
+// with something to do in it.
+enum FrameCallback : std::uint8_t {
+    kUpdate = 1,
+    kFixedUpdate = 2,
+    kLateUpdate = 4,
+    kAnyFrameCallback = 7,
+};
+
 class Component {
 public:
     Component();
@@ -70,6 +79,9 @@ public:
     // without it hears every contact).
     virtual std::uint8_t contactCallbacksOverridden() const { return kAnyContact; }
     std::uint8_t contactCallbacks() const { return contactCallbacks_; }
+    // The FrameCallback bits of the ones this type overrides (GB_COMPONENT fills it in; a class
+    // without it is called in every pass).
+    virtual std::uint8_t frameCallbacksOverridden() const { return kAnyFrameCallback; }
 
     // Fields read from scene files and written to scene dumps (one visitor
     // serves both).
@@ -127,7 +139,17 @@ template <class T> constexpr std::uint8_t contactCallbacksOf() {
     return bits;
 }
 
-// Declares the type name of a component class (and which contact callbacks it answers).
+// The FrameCallback bits of the frame operations whose member pointers are given (taken in the
+// class itself, so that one it overrides privately counts too): those not Component's own.
+template <class U, class F, class L> constexpr std::uint8_t frameCallbacksOf(U, F, L) {
+    using Own = void (Component::*)();
+    return static_cast<std::uint8_t>((std::is_same_v<U, Own> ? 0 : kUpdate) |
+                                     (std::is_same_v<F, Own> ? 0 : kFixedUpdate) |
+                                     (std::is_same_v<L, Own> ? 0 : kLateUpdate));
+}
+
+// Declares the type name of a component class (and which contact callbacks and frame operations
+// it answers).
 #define GB_COMPONENT(Type)                                                                                   \
 public:                                                                                                      \
     static constexpr std::string_view kTypeName = #Type;                                                     \
@@ -136,6 +158,9 @@ public:                                                                         
     }                                                                                                        \
     std::uint8_t contactCallbacksOverridden() const override {                                               \
         return ::gb::contactCallbacksOf<Type>();                                                             \
+    }                                                                                                        \
+    std::uint8_t frameCallbacksOverridden() const override {                                                 \
+        return ::gb::frameCallbacksOf(&Type::update, &Type::fixedUpdate, &Type::lateUpdate);                 \
     }
 
 } // namespace gb

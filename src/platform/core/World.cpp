@@ -76,6 +76,10 @@ std::unique_ptr<GameObject> World::releaseRoot(GameObject* o) {
 
 void World::registerComponent(Component* c) {
     components_.push_back(c);
+    const std::uint8_t passes = c->frameCallbacksOverridden();
+    if (passes & kUpdate) updaters_.push_back(c);
+    if (passes & kFixedUpdate) fixedUpdaters_.push_back(c);
+    if (passes & kLateUpdate) lateUpdaters_.push_back(c);
     if (batchDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -148,11 +152,11 @@ void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
     });
 }
 
-template <class F> void World::forEachActive(F&& f) {
+template <class F> void World::forEachActive(const std::vector<Component*>& list, F&& f) {
     // Components added during the pass wait for the next frame.
-    const std::size_t n = components_.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->destroyed_ || !c->started_ || !c->enabledCalled_) continue;
         f(*c);
     }
@@ -187,7 +191,7 @@ void World::tick() {
         fixedAccumulator_ -= GameTime::kFixedStep;
         time_.inFixedStep = true;
         time_.deltaTime = GameTime::kFixedStep;
-        forEachActive([](Component& c) { c.fixedUpdate(); });
+        forEachActive(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
         for (auto& [type, sys] : systems_)
             sys->fixedStep(GameTime::kFixedStep);
         for (auto& [type, sys] : systems_)
@@ -199,7 +203,7 @@ void World::tick() {
 
     for (auto& [type, sys] : systems_)
         sys->beforeUpdate();
-    forEachActive([](Component& c) { c.update(); });
+    forEachActive(updaters_, [](Component& c) { c.update(); });
     scheduler_.tick();
 
     for (std::size_t i = 0; i < delayedDestroys_.size();) {
@@ -214,7 +218,7 @@ void World::tick() {
 
     for (auto& [type, sys] : systems_)
         sys->afterUpdate();
-    forEachActive([](Component& c) { c.lateUpdate(); });
+    forEachActive(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
     for (auto& [type, sys] : systems_)
         sys->afterLateUpdate();
 
@@ -287,7 +291,8 @@ void World::cleanupDestroyed() {
         // Drop the component entries before the memory goes (remove_if
         // keeps the order of the rest and needs no buffer).
         auto gone = [](Component* c) { return c->destroyed_; };
-        components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+        for (auto* list : {&components_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
+            list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
         pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
                             pendingStart_.end());
 

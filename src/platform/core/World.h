@@ -118,7 +118,7 @@ private:
     void cleanupDestroyed();
     void destroyNow(GameObject& o);
     void unloadScene();
-    template <class F> void forEachActive(F&& f);
+    template <class F> void forEachActive(const std::vector<Component*>& list, F&& f);
     // Breadth first over active, live objects (an inactive object hides its
     // children) until `match` says yes; reuses one queue, so searching every
     // frame costs no allocation.
@@ -130,6 +130,8 @@ private:
     double fixedAccumulator_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    // The components whose type has something to do in each pass, in the order they came.
+    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> startsRunning_;

@@ -82,11 +82,13 @@ void SkeletonAnimation::setEventCallback(EventCallback callback) {
 }
 
 bool SkeletonAnimation::setAttachment(std::string_view slot, std::string_view attachment) {
+    makeDeferredPose(); // it shows what the slot showed when it was settled
     poseChanged();
     return load() && skeleton_->setAttachment(slot, attachment);
 }
 
 void SkeletonAnimation::setTint(Color tint) {
+    makeDeferredPose();
     poseChanged();
     if (load()) skeleton_->setTint(tint);
 }
@@ -107,7 +109,14 @@ void SkeletonAnimation::setAfterimage(bool on) {
 
 std::optional<Vec2> SkeletonAnimation::boneWorldPosition(std::string_view bone) const {
     if (!skeleton_) return std::nullopt;
+    makeDeferredPose();
     return skeleton_->boneWorldPosition(bone);
+}
+
+const Skeleton* SkeletonAnimation::skeleton() const {
+    if (!skeleton_) return nullptr;
+    makeDeferredPose();
+    return &*skeleton_;
 }
 
 void SkeletonAnimation::advance(float dt) {
@@ -117,6 +126,7 @@ void SkeletonAnimation::advance(float dt) {
 }
 
 void SkeletonAnimation::pose() {
+    deferred_.reset();
     posedRoot_ = gameObject().worldMatrix();
     posedInputs_ = poseInputs_;
     skeleton_->setRootTransform(posedRoot_);
@@ -125,14 +135,36 @@ void SkeletonAnimation::pose() {
     skeleton_->collectQuads(quads_);
 }
 
+void SkeletonAnimation::deferPose() {
+    deferred_ = DeferredPose{gameObject().worldMatrix(), poseInputs_, state_->samples()};
+}
+
+void SkeletonAnimation::makeDeferredPose() const {
+    if (!deferred_) return;
+    const DeferredPose d = *deferred_;
+    deferred_.reset();
+    posedRoot_ = d.root;
+    posedInputs_ = d.inputs;
+    skeleton_->setRootTransform(d.root);
+    AnimationState::apply(d.samples, *skeleton_);
+    quads_.clear();
+    skeleton_->collectQuads(quads_);
+}
+
 void SkeletonAnimation::settle(float dt) {
     if (!state_) return;
-    pose();
+    // The afterimage copies the pose as it settles; otherwise it waits until it is looked at.
+    if (trail_.enabled()) {
+        pose();
+    } else {
+        deferPose();
+    }
     trail_.update(dt, *skeleton_);
 }
 
 void SkeletonAnimation::draw(DrawContext& ctx) {
     if (!state_) return;
+    makeDeferredPose();
     // Tint, attachments and placement as they are now: posed again only if one changed since.
     const Affine2& root = gameObject().worldMatrix();
     const bool moved = root.a != posedRoot_.a || root.b != posedRoot_.b || root.c != posedRoot_.c ||

@@ -63,7 +63,7 @@ public:
 
     // The pose of this frame (after the camera moved), or nullopt.
     std::optional<Vec2> boneWorldPosition(std::string_view bone) const;
-    const Skeleton* skeleton() const { return skeleton_ ? &*skeleton_ : nullptr; }
+    const Skeleton* skeleton() const;
 
     void advance(float dt) override;
     void settle(float dt) override;
@@ -72,6 +72,10 @@ public:
 private:
     bool load();
     void pose();
+    // The pose of this frame is made when something first looks at it (drawing, a bone's
+    // position, the afterimage): a character nobody draws is never posed.
+    void deferPose();
+    void makeDeferredPose() const;
     // Something the pose is made from has changed since it was last made.
     void poseChanged() { ++poseInputs_; }
     void drawQuads(DrawContext& ctx, const std::vector<SkeletonQuad>& quads);
@@ -80,15 +84,24 @@ private:
     bool afterimageField_ = false;
     std::string triedName_; // the name a load was last tried with
     std::shared_ptr<const SkeletonData> data_;
-    std::optional<Skeleton> skeleton_;
+    mutable std::optional<Skeleton> skeleton_;
     std::optional<AnimationState> state_;
     AfterimageTrail trail_;
-    std::vector<SkeletonQuad> quads_;
+    mutable std::vector<SkeletonQuad> quads_;
     std::vector<SkeletonQuad> trailQuads_;
     // The pose is made once a frame (after the camera moves) and drawn as it is, unless the
     // character has moved or changed since.
-    std::uint64_t poseInputs_ = 0, posedInputs_ = ~std::uint64_t{0};
-    Affine2 posedRoot_;
+    std::uint64_t poseInputs_ = 0;
+    mutable std::uint64_t posedInputs_ = ~std::uint64_t{0};
+    mutable Affine2 posedRoot_;
+    // The pose settled at the end of the frame, not made yet: the placement, the inputs' count
+    // and what each track showed then.
+    struct DeferredPose {
+        Affine2 root;
+        std::uint64_t inputs = 0;
+        AnimationState::Samples samples;
+    };
+    mutable std::optional<DeferredPose> deferred_;
     // The sprite of each attachment, looked up by name on first use with a renderer.
     std::vector<Sprite> sprites_;
     const Renderer* spritesOf_ = nullptr;

@@ -167,9 +167,21 @@ void applyAnimation(const AnimationData& animation, float time, Skeleton& skelet
 }
 
 void AnimationState::apply(Skeleton& skeleton) const {
+    apply(samples(), skeleton);
+}
+
+AnimationState::Samples AnimationState::samples() const {
+    Samples out;
+    for (int i = 0; i < kTracks; ++i) {
+        if (const auto& e = tracks_[i].entry) out[i] = {e->animation_, e->animationTime()};
+    }
+    return out;
+}
+
+void AnimationState::apply(const Samples& samples, Skeleton& skeleton) {
     skeleton.resetPose();
-    for (const Track& t : tracks_)
-        if (t.entry) applyAnimation(*t.entry->animation_, t.entry->animationTime(), skeleton);
+    for (const Sample& s : samples)
+        if (s.animation) applyAnimation(*s.animation, s.time, skeleton);
     skeleton.updateWorldTransforms();
 }
 

@@ -71,6 +71,15 @@ public:
     // time; then updates the world transforms.
     void apply(Skeleton& skeleton) const;
 
+    // What each track shows now: enough to pose a skeleton later exactly as apply() would now.
+    struct Sample {
+        const AnimationData* animation = nullptr;
+        float time = 0;
+    };
+    using Samples = std::array<Sample, kTracks>;
+    Samples samples() const;
+    static void apply(const Samples& samples, Skeleton& skeleton);
+
     // Called for each event, in time order. The callback may start, replace
     // or clear animations, but must not replace itself or destroy the state.
     void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }

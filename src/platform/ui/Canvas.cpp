@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/AwakeList.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectWidget.h"
 #include "platform/ui/UiSystem.h"
@@ -8,7 +9,16 @@
 
 namespace gb {
 
+Canvas::~Canvas() {
+    AwakeList<Canvas>::remove(this);
+}
+
+std::span<Canvas* const> Canvas::awakeCanvases() {
+    return AwakeList<Canvas>::all();
+}
+
 void Canvas::awake() {
+    AwakeList<Canvas>::add(this);
     if (UiSystem* ui = UiSystem::of(gameObject().world())) space_ = ui->space();
     // Canvas-world units have their origin at the canvas centre.
     const Vec3 p = gameObject().position();

@@ -8,6 +8,8 @@
 #include "platform/core/Fields.h"
 #include "platform/ui/CanvasSpace.h"
 
+#include <span>
+
 namespace gb {
 
 class Canvas : public Component {
@@ -15,8 +17,12 @@ class Canvas : public Component {
 public:
     int sortOrder = 0;
 
+    ~Canvas() override;
     void fields(Fields& f) override { f("sortOrder", sortOrder); }
     void awake() override;
+    // Every canvas that has woken, in any world, active or not, in no order: finding the
+    // canvases walks these instead of every object.
+    static std::span<Canvas* const> awakeCanvases();
 
     const CanvasSpace& space() const { return space_; }
     // Canvas size in canvas pixels (720 tall).

@@ -1,5 +1,6 @@
 #include "platform/ui/Focus.h"
 
+#include "platform/core/AwakeList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -70,23 +71,63 @@ bool scopeOnScreen(const GameObject& o) {
     return r.x < size.x && r.y < size.y && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
+// Whether a pre-order walk of a tree holding both meets a before b.
+bool walkedBefore(const GameObject& a, const GameObject& b) {
+    if (&a == &b) return false;
+    if (b.isDescendantOf(&a)) return true;
+    if (a.isDescendantOf(&b)) return false;
+    // The children of the lowest object above both that lead to each.
+    const GameObject* x = &a;
+    while (x->parent() && !b.isDescendantOf(x->parent()))
+        x = x->parent();
+    const GameObject* y = &b;
+    while (y->parent() != x->parent())
+        y = y->parent();
+    if (!x->parent()) return false; // not in one tree
+    for (const auto& c : x->parent()->children()) {
+        if (c.get() == x) return true;
+        if (c.get() == y) return false;
+    }
+    return false;
+}
+
 } // namespace
+
+FocusScope::~FocusScope() {
+    AwakeList<FocusScope>::remove(this);
+}
 
 void FocusScope::fields(Fields& f) {
     f("firstFocus", firstFocus);
     actionListField(f, "onBack", onBack);
 }
 
+void FocusScope::awake() {
+    AwakeList<FocusScope>::add(this);
+}
+
 FocusScope* FocusNavigator::topScope() const {
     UiSystem* ui = UiSystem::of(world_);
     if (!ui) return nullptr;
-    // Drawn lowest sort order first; within one canvas, later in the tree is on top.
+    // Drawn lowest sort order first; within one canvas, later in the tree is on top: the last
+    // scope a walk of the canvases in that order would meet, found among the scopes that have
+    // woken instead of by walking every widget.
     const std::span<Canvas* const> canvases = ui->canvasesInDrawOrder();
     FocusScope* top = nullptr;
-    for (Canvas* c : canvases) {
-        walk(c->gameObject(), [&](GameObject& o) {
-            if (auto* s = o.getComponent<FocusScope>(); s && s->enabled() && scopeOnScreen(o)) top = s;
-        });
+    std::size_t topCanvas = 0;
+    for (FocusScope* s : AwakeList<FocusScope>::all()) {
+        const GameObject& o = s->gameObject();
+        if (&o.world() != &world_ || s->destroyed() || !s->enabled() || o.getComponent<FocusScope>() != s ||
+            !o.activeAndNotRemoved())
+            continue;
+        std::size_t k = 0;
+        while (k < canvases.size() && &canvases[k]->gameObject() != &o &&
+               !o.isDescendantOf(&canvases[k]->gameObject()))
+            ++k;
+        if (k == canvases.size() || !scopeOnScreen(o)) continue;
+        if (top && (k < topCanvas || (k == topCanvas && walkedBefore(o, top->gameObject())))) continue;
+        top = s;
+        topCanvas = k;
     }
     return top;
 }

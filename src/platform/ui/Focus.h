@@ -31,7 +31,9 @@ public:
     ObjectRef firstFocus; // where the focus starts; default: the first widget in the tree
     std::vector<UiAction> onBack;
 
+    ~FocusScope() override;
     void fields(Fields& f) override;
+    void awake() override;
 };
 
 class FocusNavigator : public WorldSystem {

@@ -13,6 +13,8 @@
 #include "platform/core/Math.h"
 #include "platform/input/InputEvent.h"
 
+#include <span>
+
 namespace gb {
 
 struct PointerEvent {
@@ -56,8 +58,17 @@ public:
 // enabled components anywhere in the world).
 class KeyListener {
 public:
-    virtual ~KeyListener() = default;
+    virtual ~KeyListener();
+    KeyListener(const KeyListener&) = delete;
+    KeyListener& operator=(const KeyListener&) = delete;
     virtual void onKeyEvent(const InputEvent& e) = 0;
+
+    // Every listener alive, in any world, in no order: delivering a key walks these instead of
+    // every component of the world.
+    static std::span<KeyListener* const> all();
+
+protected:
+    KeyListener();
 };
 
 } // namespace gb

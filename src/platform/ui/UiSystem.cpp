@@ -35,6 +35,64 @@ template <class F> void deliver(GameObject* o, unsigned bit, F&& f) {
         if (PointerHandler* h = handlerOf(*o->components()[i], bit)) f(*h);
 }
 
+bool enabledCanvasOn(const GameObject& o) {
+    const Canvas* c = o.getComponent<Canvas>();
+    return c && c->enabled();
+}
+
+// Whether a breadth-first search of the world over active objects, stopping at each enabled
+// canvas (an object's first), meets this one.
+bool isTopCanvas(const World& world, const Canvas& c) {
+    const GameObject& o = c.gameObject();
+    if (&o.world() != &world || c.destroyed() || !c.enabled() || o.getComponent<Canvas>() != &c ||
+        !o.activeAndNotRemoved())
+        return false;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (enabledCanvasOn(*p)) return false;
+    return true;
+}
+
+int depthOf(const GameObject& o) {
+    int d = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        ++d;
+    return d;
+}
+
+std::size_t indexAmong(std::span<const std::unique_ptr<GameObject>> siblings, const GameObject& o) {
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == &o) return i;
+    return siblings.size();
+}
+
+// Whether a breadth-first search of the world meets a before b: shallower first; at one depth,
+// by the order of the first ancestors that are siblings.
+bool foundBefore(const World& world, const GameObject& a, const GameObject& b) {
+    const int da = depthOf(a), db = depthOf(b);
+    if (da != db) return da < db;
+    const GameObject* x = &a;
+    const GameObject* y = &b;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    if (x == y) return false;
+    const auto siblings = x->parent() ? x->parent()->children() : world.roots();
+    return indexAmong(siblings, *x) < indexAmong(siblings, *y);
+}
+
+// Whether a search of the world meets component a before b: by their objects, and on one object
+// in the order of its components.
+bool heardBefore(const World& world, const Component& a, const Component& b) {
+    const GameObject& o = a.gameObject();
+    if (&o != &b.gameObject()) return foundBefore(world, o, b.gameObject());
+    for (const auto& c : o.components()) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
+
 } // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
@@ -247,36 +305,34 @@ void UiSystem::pointerUp(int id, Vec2 pos, bool cancelled) {
 }
 
 void UiSystem::deliverKey(const InputEvent& e) {
+    // The listeners a search of the world from the top meets, in that order (an object's in the
+    // order of its components), found among the listeners instead of among every component.
     listeners_.clear();
-    scratch_.clear();
-    for (const auto& r : world_.roots())
-        scratch_.push_back(r.get());
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        GameObject* o = scratch_[i];
-        if (!o->activeSelf() || o->pendingDestroy()) continue;
-        for (const auto& c : o->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<KeyListener*>(c.get())) listeners_.push_back(c.get());
-        for (const auto& ch : o->children())
-            scratch_.push_back(ch.get());
+    for (KeyListener* l : KeyListener::all()) {
+        auto* c = dynamic_cast<Component*>(l);
+        if (c && c->isActiveAndEnabled() && &c->gameObject().world() == &world_ &&
+            c->gameObject().activeAndNotRemoved())
+            listeners_.push_back(c);
+    }
+    for (std::size_t i = 1; i < listeners_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && heardBefore(world_, *listeners_[j], *listeners_[j - 1]); --j)
+            std::swap(listeners_[j], listeners_[j - 1]);
     }
     for (Component* c : listeners_)
         if (!c->destroyed() && c->isActiveAndEnabled()) dynamic_cast<KeyListener*>(c)->onKeyEvent(e);
 }
 
 void UiSystem::collectCanvases() {
+    // The canvases a search of the world from the top would meet (what lies below a canvas
+    // belongs to it), found among those that have woken instead of among every object.
     canvases_.clear();
-    scratch_.clear();
-    for (const auto& r : world_.roots())
-        scratch_.push_back(r.get());
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        GameObject* o = scratch_[i];
-        if (!o->activeSelf() || o->pendingDestroy()) continue;
-        if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) {
-            canvases_.push_back(c); // what lies below belongs to this canvas
-            continue;
-        }
-        for (const auto& ch : o->children())
-            scratch_.push_back(ch.get());
+    for (Canvas* c : Canvas::awakeCanvases())
+        if (isTopCanvas(world_, *c)) canvases_.push_back(c);
+    // In the order that search meets them (an insertion sort, as below).
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
+        for (std::size_t j = i;
+             j > 0 && foundBefore(world_, canvases_[j]->gameObject(), canvases_[j - 1]->gameObject()); --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
     }
     // By sort order, equal ones in the order found: an insertion sort, stable and with no buffer
     // of its own (a scene holds a handful of canvases).
