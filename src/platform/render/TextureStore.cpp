@@ -64,7 +64,7 @@ sdl::SurfacePtr TextureStore::prepare(SDL_Surface* surface) const {
 }
 
 Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h, bool shared) {
-    const SlotId id = slots_.take(Slot{std::move(texture), view, shared});
+    const SlotId id = slots_.take(Slot{std::move(texture), view, {}, shared});
     return Sprite{id.index, id.generation, w, h, false};
 }
 
