@@ -74,6 +74,9 @@ bool Monster::onField() const {
 
 void Monster::awake() {
     AwakeList<Monster>::add(this);
+    // What no field carries, as a new monster has it (a pooled one wakes again for each life).
+    coroutineAtk = {};
+    reachSlot_ = 0;
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
     if (copiesBaseHealthAtCreation()) HPGoc = HP;
@@ -97,6 +100,10 @@ void Monster::start() {
 
 void Monster::onDestroy() {
     // No callback may outlive its monster.
+    stopListening();
+}
+
+void Monster::stopListening() {
     if (listening_ && Observer::EventDispatcher::HasInstance())
         Observer::EventDispatcher::Instance().RemoveListener(Observer::EventID::OnHealing, healingCallback());
     listening_ = false;
@@ -283,6 +290,8 @@ void Monster::die() {
     if (battle) battle->dropLoot(damagePoint());
     if (battle) battle->monsterDied();
     _dead = true;
+    // A dead monster heals no more; one from a pool is not destroyed but kept for its next life.
+    stopListening();
     SetEffect(effectDie, &gameObject(), kDeathEffectSeconds, false);
     if (battle) battle->grantKillExp();
     world().destroy(&gameObject());

@@ -71,6 +71,7 @@ public:
 
 private:
     bool load();
+    void restart();
     void pose();
     // Something the pose is made from has changed since it was last made.
     void poseChanged() { ++poseInputs_; }
