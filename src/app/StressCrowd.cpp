@@ -29,16 +29,17 @@ StressCrowd::StressCrowd(World& world, const StressPlan& plan)
     for (const std::string& kind : plan.kinds)
         kinds_.push_back(TemplateRef{kind});
     if (!plan.boss.empty()) boss_ = TemplateRef{plan.boss};
-    // The kinds spawn in turn: each its share of the crowd, and a few more for those that fall in
-    // the frame their replacements are taken.
+    // The kinds spawn in turn: each its share of the crowd, and a quarter more for those that fall
+    // in the frame their replacements are taken (a skill fells many at once).
     if (!kinds_.empty()) {
-        const std::size_t each = (size_ + kinds_.size() - 1) / kinds_.size() + 2;
+        const std::size_t share = (size_ + kinds_.size() - 1) / kinds_.size();
         for (const TemplateRef& kind : kinds_)
-            pool::reserve(kind, static_cast<int>(each), pool::Reuse::Renewed);
+            pool::reserve(kind, static_cast<int>(share + share / 4 + 2), pool::Reuse::Renewed);
     }
     arrows_.reserve(64);
     bullets_.reserve(64);
     if (GameManager* gm = GameManager::instance) {
+        gm->expectMonsters(plan.monsters);
         if (GameObject* hero = gm->Player.get())
             if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
     }

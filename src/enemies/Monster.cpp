@@ -18,6 +18,7 @@
 #include "platform/tween/Tween.h"
 #include "services/SoundAndMusic.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -81,8 +82,11 @@ void Monster::awake() {
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
     if (copiesBaseHealthAtCreation()) HPGoc = HP;
     playerMask_ = world().layers().mask({"Player"});
-    pool::reserve(effectBlood, kEffectsReady);
-    pool::reserve(effectDie, kEffectsReady);
+    // Blood and death smoke for half the monsters woken (those kept in pools among them): a crowd
+    // that arrived has them ready.
+    const int share = static_cast<int>(awakeMonsters().size()) / 2;
+    pool::reserve(effectBlood, std::max(kEffectsReady, share));
+    pool::reserve(effectDie, std::max(kEffectsReady, share));
 }
 
 void Monster::start() {

@@ -2,6 +2,7 @@
 
 #include "battle/BattleIdentity.h"
 #include "battle/BattleUi.h"
+#include "battle/context/BattleContext.h"
 #include "battle/dialogs/BattleDialogs.h"
 #include "battle/hud/Hud.h"
 #include "data/profile/Profile.h"
@@ -70,6 +71,7 @@ void WaveFlow::reserveMonsters(int atOnce, int total) {
     const int each = std::min(total, (std::max(atOnce, 1) + kinds - 1) / kinds + 1);
     for (const TemplateRef& kind : s_.obMonster)
         pool::reserve(kind, each, pool::Reuse::Renewed);
+    if (BattleContext* battle = BattleContext::current()) battle->expectMonsters(atOnce);
 }
 
 void WaveFlow::sinhQuai() {

@@ -233,6 +233,11 @@ void give(GameObject& o, float delay) {
     }
 }
 
+std::size_t sizeOf(const GameObject& instance) {
+    const ObjectPools* pools = ObjectPools::of(instance.world());
+    return pools ? pools->size(TemplateRef{instance.templateName()}) : 0;
+}
+
 void reserve(const TemplateRef& t, int count, Reuse reuse) {
     if (ObjectPools* pools = World::hasCurrent() ? ObjectPools::of(World::current()) : nullptr)
         pools->reserve(t, count, reuse);

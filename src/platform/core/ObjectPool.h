@@ -138,6 +138,9 @@ GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent = nullp
                  Reuse reuse = Reuse::Shown);
 void give(GameObject& o, float delay = 0);
 void reserve(const TemplateRef& t, int count, Reuse reuse = Reuse::Shown);
+// Instances of the template `instance` was made from, in its world's pools (0 without pools), so
+// what it leaves behind can be readied in proportion.
+std::size_t sizeOf(const GameObject& instance);
 } // namespace pool
 
 } // namespace gb

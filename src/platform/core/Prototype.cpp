@@ -30,6 +30,7 @@ std::unique_ptr<Prototype> Prototype::capture(GameObject& root) {
         Node n;
         n.name = o->name();
         n.tag = o->tag();
+        n.templateName = o->templateName();
         n.layer = o->layer();
         n.active = o->activeSelf();
         n.keepAlive = o->keepAlive();
@@ -73,6 +74,7 @@ GameObject* Prototype::instantiate(World& world) const {
         GameObject* o = world.createObject(
             n.name, n.parent >= 0 ? objects_[static_cast<std::size_t>(n.parent)] : nullptr);
         if (!o->compareTag(n.tag)) o->setTag(n.tag);
+        if (!n.templateName.empty()) o->setTemplateName(n.templateName);
         o->setLayer(n.layer);
         o->setLocalPosition(n.position);
         o->setLocalRotation(n.rotation);
@@ -128,6 +130,7 @@ bool Prototype::reapply(GameObject& root) const {
         GameObject& o = *objects_[i];
         if (o.name() != n.name) o.setName(n.name);
         if (!o.compareTag(n.tag)) o.setTag(n.tag);
+        if (o.templateName() != n.templateName) o.setTemplateName(n.templateName);
         o.setLayer(n.layer);
         o.setLocalPosition(n.position);
         o.setLocalRotation(n.rotation);

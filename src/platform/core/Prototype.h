@@ -36,7 +36,7 @@ public:
 
 private:
     struct Node {
-        std::string name, tag;
+        std::string name, tag, templateName; // a nested template's root keeps its name
         int layer = 0;
         bool active = true, keepAlive = false;
         Vec3 position, scale{1, 1, 1};
