@@ -6,6 +6,7 @@
 #include "enemies/bosses/Boss.h"
 #include "enemies/projectiles/Arrow.h"
 #include "enemies/projectiles/BulletEnemy.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 
@@ -28,9 +29,17 @@ StressCrowd::StressCrowd(World& world, const StressPlan& plan)
     for (const std::string& kind : plan.kinds)
         kinds_.push_back(TemplateRef{kind});
     if (!plan.boss.empty()) boss_ = TemplateRef{plan.boss};
+    // The kinds spawn in turn: each its share of the crowd, and a quarter more for those that fall
+    // in the frame their replacements are taken (a skill fells many at once).
+    if (!kinds_.empty()) {
+        const std::size_t share = (size_ + kinds_.size() - 1) / kinds_.size();
+        for (const TemplateRef& kind : kinds_)
+            pool::reserve(kind, static_cast<int>(share + share / 4 + 2), pool::Reuse::Renewed);
+    }
     arrows_.reserve(64);
     bullets_.reserve(64);
     if (GameManager* gm = GameManager::instance) {
+        gm->expectMonsters(plan.monsters);
         if (GameObject* hero = gm->Player.get())
             if (auto* stats = hero->getComponent<HeroStats>()) stats->heroHp() = 1000000000;
     }
@@ -60,7 +69,8 @@ void StressCrowd::topUp() {
     if (kinds_.empty()) return;
     for (std::size_t n = alive(); n < size_; ++n) {
         const float x = x0 + 2.5f + static_cast<float>(spawned_ % 20) * 0.8f;
-        instantiate(kinds_[static_cast<std::size_t>(spawned_) % kinds_.size()], {x, 0.02f, 0}, nullptr);
+        pool::take(kinds_[static_cast<std::size_t>(spawned_) % kinds_.size()], {x, 0.02f, 0}, nullptr,
+                   pool::Reuse::Renewed);
         ++spawned_;
     }
 }

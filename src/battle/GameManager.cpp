@@ -11,6 +11,8 @@
 #include "platform/core/Random.h"
 #include "platform/prefs/PrefStore.h"
 
+#include <algorithm>
+
 namespace gb {
 
 namespace {
@@ -84,6 +86,13 @@ void GameManager::onDestroy() {
     BattleContext::leave(this);
     DataGame::clearLevelUpListener(this);
     revival_.leave();
+}
+
+void GameManager::expectMonsters(int atOnce) {
+    feedback_.prepare(atOnce);
+    // Loot lies about for seconds: one for every monster; a healer may heal every one.
+    pool::reserve(itemDrop, atOnce);
+    pool::reserve(recoveryEnemy, std::max(kHealEffectsReady, atOnce));
 }
 
 void GameManager::start() {

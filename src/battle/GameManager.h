@@ -147,6 +147,7 @@ public:
     void bossHealthChanged(float hp, float max) override { FillHpBoss(hp, max); }
     void levelWon() override { ShowDialogWin(); }
     TemplateRef healEffect() const override { return recoveryEnemy; }
+    void expectMonsters(int atOnce) override;
 
 private:
     void setUp();

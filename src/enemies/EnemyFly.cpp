@@ -31,6 +31,11 @@ void EnemyFly::fields(Fields& f) {
                                                                                         reachSpread);
 }
 
+void EnemyFly::awake() {
+    Monster::awake();
+    moveTween = {}; // its bobbing starts on its first frame
+}
+
 void EnemyFly::firstFrameDone() {
     moveLoop();
     if (loai == Loai::summon || loai == Loai::summon2) pool::reserve(ObSummon, kSummonsReady * 2);

@@ -27,6 +27,7 @@ public:
 
     EnemyFly() { anim_Move = "stand"; }
     void fields(Fields& f) override;
+    void awake() override;
 
     Routine AttackOrMove2();
     // Starts the bobbing: the world y to -0.36 and back, a second each way.

@@ -18,6 +18,7 @@
 #include "platform/tween/Tween.h"
 #include "services/SoundAndMusic.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -74,12 +75,18 @@ bool Monster::onField() const {
 
 void Monster::awake() {
     AwakeList<Monster>::add(this);
+    // What no field carries, as a new monster has it (a pooled one wakes again for each life).
+    coroutineAtk = {};
+    reachSlot_ = 0;
     if (auto* s = gameObject().getComponent<SkeletonAnimation>()) ske = s->refAs(s);
     if (auto* r = gameObject().getComponent<Rigidbody2D>()) rigi = r->refAs(r);
     if (copiesBaseHealthAtCreation()) HPGoc = HP;
     playerMask_ = world().layers().mask({"Player"});
-    pool::reserve(effectBlood, kEffectsReady);
-    pool::reserve(effectDie, kEffectsReady);
+    // Blood and death smoke for half the monsters woken (those kept in pools among them): a crowd
+    // that arrived has them ready.
+    const int share = static_cast<int>(awakeMonsters().size()) / 2;
+    pool::reserve(effectBlood, std::max(kEffectsReady, share));
+    pool::reserve(effectDie, std::max(kEffectsReady, share));
 }
 
 void Monster::start() {
@@ -97,6 +104,10 @@ void Monster::start() {
 
 void Monster::onDestroy() {
     // No callback may outlive its monster.
+    stopListening();
+}
+
+void Monster::stopListening() {
     if (listening_ && Observer::EventDispatcher::HasInstance())
         Observer::EventDispatcher::Instance().RemoveListener(Observer::EventID::OnHealing, healingCallback());
     listening_ = false;
@@ -283,6 +294,8 @@ void Monster::die() {
     if (battle) battle->dropLoot(damagePoint());
     if (battle) battle->monsterDied();
     _dead = true;
+    // A dead monster heals no more; one from a pool is not destroyed but kept for its next life.
+    stopListening();
     SetEffect(effectDie, &gameObject(), kDeathEffectSeconds, false);
     if (battle) battle->grantKillExp();
     world().destroy(&gameObject());

@@ -141,6 +141,7 @@ protected:
 private:
     void die();
     Observer::Callback healingCallback();
+    void stopListening();
     // The share of reachSpread least taken by the other monsters on the field.
     void takeReachSlot();
     Vec2 sightEnd(Vec2 start, const GameObject& end) const;

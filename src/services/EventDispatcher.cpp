@@ -40,14 +40,18 @@ void EventDispatcher::RegisterListener(EventID eventID, Callback callback) {
 void EventDispatcher::PostEvent(EventID eventID, const void* param) {
     auto it = _listeners.find(eventID);
     if (it == _listeners.end()) return;
-    // Callbacks may register or remove others: the post calls the list as it was.
-    const std::vector<Callback> snapshot = it->second;
-    if (snapshot.empty()) {
+    if (it->second.empty()) {
         _listeners.erase(it);
         return;
     }
+    // Callbacks may register or remove others: the post calls the list as it was, copied into a
+    // list kept for the next post.
+    std::vector<Callback> snapshot = std::move(snapshot_);
+    snapshot.assign(it->second.begin(), it->second.end());
     for (const Callback& c : snapshot)
         if (c.call) c.call(param);
+    snapshot.clear();
+    snapshot_ = std::move(snapshot);
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const Callback& callback) {

@@ -43,6 +43,7 @@ public:
 
 private:
     std::map<EventID, std::vector<Callback>> _listeners;
+    std::vector<Callback> snapshot_; // kept between posts (a post made inside one starts its own)
 };
 
 namespace EventDispatcherExtension {

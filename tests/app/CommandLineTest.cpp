@@ -53,8 +53,8 @@ TEST(CommandLine, APrefOnAFreshDataFolderLandsOnTopOfTheFirstRunProfile) {
 
 TEST(CommandLine, SameSeedGivesByteIdenticalSceneDumps) {
     // A quiet start, a fight of the built-in player with hits, numbers from their pool, deaths
-    // and effects, and a longer one through later waves with loot and gold texts shown again from
-    // their pools.
+    // and effects, and a longer one through later waves with monsters, loot and gold texts taken
+    // again from their pools.
     for (auto [args, frames, shows] : {std::tuple{"", 120, ""},
                                        {"--autoplay --no-ads ", 900, "FxHpMain"},
                                        {"--autoplay --no-ads ", 2400, "\"ItemDrop\""}}) {

@@ -106,6 +106,51 @@ TEST_F(PrototypeFixture, ACopyHoldsWhatTheFileBuiltWithReferencesIntoItself) {
     EXPECT_EQ(fromFile->getComponent<Part>()->point.get(), fromFile->findChild("Feet"));
 }
 
+// A template nested in another keeps its name in every copy, so code that copies the part again
+// (a flier leaving its dive marker) finds it.
+TEST_F(PrototypeFixture, ANestedTemplateKeepsItsNameInACopy) {
+    give("templates/Marker.json", R"({"name": "Marker"})");
+    give("templates/Flier.json", R"({"name": "Flier", "children": [{"template": "Marker"}]})");
+    make("Flier");
+    GameObject* copy = make("Flier");
+    ASSERT_TRUE(copy && copy->child(0));
+    EXPECT_EQ(copy->templateName(), "Flier");
+    EXPECT_EQ(copy->child(0)->templateName(), "Marker");
+}
+
+// Laid again onto a hidden copy, whatever became of it, the compiled state leaves it as a new copy
+// is; a copy that lost or gained a part is refused and left as it is.
+TEST_F(PrototypeFixture, LaidAgainOntoACopyItLeavesItAsANewOne) {
+    give("templates/Hero.json", kHero);
+    make("Hero");
+    GameObject* fresh = make("Hero", {1, 2, 0});
+    GameObject* used = make("Hero", {1, 2, 0});
+    ASSERT_TRUE(fresh && used);
+    auto* part = used->getComponent<Part>();
+    GameObject* hand = used->findChild("Hand");
+    used->setName("Renamed");
+    used->setTag("Untagged");
+    part->hp = 3;
+    part->anim = "another name longer than sixteen";
+    part->keys.clear();
+    part->point = {};
+    hand->setActive(true);
+    hand->getComponent<Part>()->setEnabled(true);
+    used->findChild("Feet")->setLocalPosition({5, 5, 0});
+    fresh->setActive(false);
+    EXPECT_FALSE(loader.renew("Hero", *used)) << "a copy that is shown is not laid out again";
+    used->setActive(false);
+    ASSERT_TRUE(loader.renew("Hero", *used));
+    used->setLocalPosition(fresh->localPosition());
+    EXPECT_EQ(dumpObject(*used), dumpObject(*fresh));
+    EXPECT_EQ(part->point.get(), used->findChild("Feet"));
+
+    world.createObject("Extra", used);
+    part->hp = 7;
+    EXPECT_FALSE(loader.renew("Hero", *used));
+    EXPECT_EQ(part->hp, 7);
+}
+
 TEST_F(PrototypeFixture, ATemplateWithAProblemIsReadAndReportedEveryTime) {
     give("templates/Bad.json", R"({"components": [{"type": "Part", "hp": "lots"}]})");
     for (int i = 0; i < 2; ++i) {

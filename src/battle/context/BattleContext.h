@@ -55,6 +55,9 @@ public:
     virtual void bossHealthChanged(float hp, float max) = 0; // the boss bar
     virtual void levelWon() = 0;                             // the win dialog
     virtual TemplateRef healEffect() const = 0;              // shown on a monster that heals
+    // Up to `atOnce` monsters will be on the field together: the numbers, loot and gold they
+    // shed are readied for that many, so a fight at full strength builds none.
+    virtual void expectMonsters(int /*atOnce*/) {}
 
 protected:
     ~BattleContext() = default;

@@ -8,16 +8,20 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 
+#include <algorithm>
+
 namespace gb {
 
 void FeedbackFields::visitFeedback(Fields& f) {
     f("fxHpMain", fxHpMain)("fxHpEnemy", fxHpEnemy)("fxHpCritical", fxHpCritical);
 }
 
-void BattleFeedback::prepare() {
-    pool::reserve(t_.fxHpMain, 24);
-    pool::reserve(t_.fxHpCritical, 8);
-    pool::reserve(t_.fxHpEnemy, 8);
+void BattleFeedback::prepare(int monsters) {
+    // A number lasts a second: about one for every monster hit, a critical one for every fourth,
+    // and the hero's own losses for every other one attacking him.
+    pool::reserve(t_.fxHpMain, std::max(24, monsters));
+    pool::reserve(t_.fxHpCritical, std::max(8, monsters / 4));
+    pool::reserve(t_.fxHpEnemy, std::max(8, monsters / 2));
 }
 
 void BattleFeedback::showNumber(HitNumber kind, Vec2 at, int count) {

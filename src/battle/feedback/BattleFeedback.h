@@ -29,7 +29,8 @@ public:
     BattleFeedback(Component& owner, FeedbackFields& templates) : owner_(owner), t_(templates) {}
 
     // Builds the numbers a busy fight shows at once, before the first hit.
-    void prepare();
+    // Numbers ready for a fight of `monsters` at once (0: the few of any fight).
+    void prepare(int monsters = 0);
     // "-count" at a world point, in the style of its kind.
     void showNumber(HitNumber kind, Vec2 at, int count);
     // Numbers shown since the battle began (the stress battle tells hit frames by it).

@@ -2,6 +2,7 @@
 
 #include "battle/BattleIdentity.h"
 #include "battle/BattleUi.h"
+#include "battle/context/BattleContext.h"
 #include "battle/dialogs/BattleDialogs.h"
 #include "battle/hud/Hud.h"
 #include "data/profile/Profile.h"
@@ -9,9 +10,12 @@
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/prefs/PrefStore.h"
+
+#include <algorithm>
 
 namespace gb {
 namespace {
@@ -48,6 +52,7 @@ void WaveFlow::OpenWave(int wave) {
             s_.SlLoaiMonster = static_cast<int>(w.monster.size());
             for (const auto& m : w.monster)
                 s_.obMonster.push_back(TemplateRef{m});
+            reserveMonsters(w.MonsterMaxaTime, w.totalAmountMonster);
         }
     }
     for (int i = 0; i < 2; ++i) {
@@ -57,6 +62,16 @@ void WaveFlow::OpenWave(int wave) {
         if (battle_.idNV == 0) ui::setColor(ObjectRef(p->findDescendant("Swirl")), kSpartanPortalTint);
     }
     owner_.invoke("sinhQuai", 3);
+}
+
+void WaveFlow::reserveMonsters(int atOnce, int total) {
+    // The kinds come at random: each gets its share of those alive at once, and one more.
+    if (s_.obMonster.empty()) return;
+    const int kinds = static_cast<int>(s_.obMonster.size());
+    const int each = std::min(total, (std::max(atOnce, 1) + kinds - 1) / kinds + 1);
+    for (const TemplateRef& kind : s_.obMonster)
+        pool::reserve(kind, each, pool::Reuse::Renewed);
+    if (BattleContext* battle = BattleContext::current()) battle->expectMonsters(atOnce);
 }
 
 void WaveFlow::sinhQuai() {
@@ -69,7 +84,8 @@ void WaveFlow::sinhQuai() {
     if (s_.SlLoaiMonster > 0 && !s_.obMonster.empty()) {
         const int kind = random::range(0, s_.SlLoaiMonster - 1);
         if (kind < static_cast<int>(s_.obMonster.size()))
-            instantiate(s_.obMonster[static_cast<std::size_t>(kind)], at, s_.parentMonster.get());
+            pool::take(s_.obMonster[static_cast<std::size_t>(kind)], at, s_.parentMonster.get(),
+                       pool::Reuse::Renewed);
     }
     if (s_.monsterMaxWave >= 1) owner_.invoke("sinhQuai", 1);
 }

@@ -55,6 +55,8 @@ public:
 
 private:
     GameObject* portal(int wave, int index) const;
+    // Monsters of the wave's kinds built ahead, hidden, for its spawns to take.
+    void reserveMonsters(int atOnce, int total);
 
     Component& owner_;
     WaveFields& s_;

@@ -18,7 +18,8 @@ void BulletEnemy::fields(Fields& f) {
 }
 
 void BulletEnemy::awake() {
-    pool::reserve(FXCollision, kImpactsReady);
+    // An impact stays twice as long as a shot flies: two for every shot of its pool.
+    pool::reserve(FXCollision, kImpactsReady + 2 * static_cast<int>(pool::sizeOf(gameObject())));
 }
 
 void BulletEnemy::onTriggerEnter(Collider2D& other) {

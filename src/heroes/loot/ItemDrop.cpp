@@ -29,7 +29,8 @@ void ItemDrop::fields(Fields& f) {
 }
 
 void ItemDrop::start() {
-    pool::reserve(txtVang, kGoldTextsReady);
+    // The gold of every loot its pool holds may be counting up at once.
+    pool::reserve(txtVang, kGoldTextsReady + static_cast<int>(pool::sizeOf(gameObject())));
     ParticleSystem* system = gameObject().getComponent<ParticleSystem>();
     if (!system) return;
     if (!templateLook_) {

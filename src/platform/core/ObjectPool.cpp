@@ -18,11 +18,15 @@ const ObjectPools::Pool* ObjectPools::find(const TemplateRef& t) const {
     return nullptr;
 }
 
-std::uint32_t ObjectPools::poolFor(const TemplateRef& t) {
+std::uint32_t ObjectPools::poolFor(const TemplateRef& t, pool::Reuse reuse) {
     for (std::size_t i = 0; i < pools_.size(); ++i)
         if (pools_[i].name == t.name) return static_cast<std::uint32_t>(i);
-    pools_.push_back(Pool{t.name, {}});
+    pools_.push_back(Pool{t.name, {}, reuse});
     return static_cast<std::uint32_t>(pools_.size() - 1);
+}
+
+void ObjectPools::dropDeadInstances(std::uint32_t index) {
+    std::erase_if(pools_[index].instances, [](const Instance& i) { return !i.ref; });
 }
 
 GameObject* ObjectPools::build(std::uint32_t index) {
@@ -34,14 +38,14 @@ GameObject* ObjectPools::build(std::uint32_t index) {
     member->pool = index;
     member->templateScale = o->localScale();
     member->templateRotation = o->localRotation();
-    pools_[index].instances.emplace_back(o);
+    pools_[index].instances.push_back({ObjectRef(o), o});
     return o;
 }
 
-void ObjectPools::reserve(const TemplateRef& t, int count) {
+void ObjectPools::reserve(const TemplateRef& t, int count, pool::Reuse reuse) {
     if (!t) return;
-    const std::uint32_t index = poolFor(t);
-    std::erase_if(pools_[index].instances, [](const ObjectRef& r) { return !r; });
+    const std::uint32_t index = poolFor(t, reuse);
+    dropDeadInstances(index);
     while (static_cast<int>(pools_[index].instances.size()) < count) {
         GameObject* o = build(index);
         if (!o) return;
@@ -50,20 +54,30 @@ void ObjectPools::reserve(const TemplateRef& t, int count) {
     }
 }
 
-GameObject* ObjectPools::take(const TemplateRef& t, Vec3 position, GameObject* parent) {
+bool ObjectPools::renew(GameObject& o, std::uint32_t index) {
+    if (renewInstance(pools_[index].name, o)) return true;
+    // Changed past what its template can be laid onto again: it goes, and a new one is built.
+    o.getComponent<PooledObject>()->pool = ~std::uint32_t{0};
+    world_.destroy(&o);
+    return false;
+}
+
+GameObject* ObjectPools::take(const TemplateRef& t, Vec3 position, GameObject* parent, pool::Reuse reuse) {
     if (!t) return nullptr;
-    const std::uint32_t index = poolFor(t);
+    const std::uint32_t index = poolFor(t, reuse);
+    const bool renewing = pools_[index].reuse == pool::Reuse::Renewed;
     GameObject* found = nullptr;
-    for (const ObjectRef& r : pools_[index].instances) {
-        GameObject* o = r.get();
+    for (const Instance& i : pools_[index].instances) {
+        GameObject* o = i.ref.get();
         if (!o || o->pendingDestroy()) continue;
         if (auto* m = o->getComponent<PooledObject>(); m && m->idle) {
+            if (renewing && !renew(*o, index)) continue;
             found = o;
             break;
         }
     }
     if (!found) {
-        std::erase_if(pools_[index].instances, [](const ObjectRef& r) { return !r; });
+        dropDeadInstances(index);
         found = build(index);
         if (!found) return nullptr;
     }
@@ -120,6 +134,25 @@ void ObjectPools::afterLateUpdate() {
     dueScratch_.clear();
 }
 
+bool ObjectPools::keepInsteadOfDestroying(GameObject& root) {
+    auto* member = root.getComponent<PooledObject>();
+    if (!member || member->idle || member->pool >= pools_.size()) return false;
+    Pool& p = pools_[member->pool];
+    if (p.reuse != pool::Reuse::Renewed) return false;
+    // A part of it removed on its own cannot be laid out again from the template.
+    auto partlyRemoved = [](auto& self, const GameObject& o) -> bool {
+        for (const auto& child : o.children())
+            if (child->pendingDestroy() || self(self, *child)) return true;
+        return false;
+    };
+    if (partlyRemoved(partlyRemoved, root)) return false;
+    world_.retire(root);
+    for (Instance& i : p.instances)
+        if (i.object == &root) i.ref = ObjectRef(&root);
+    putAway(root, *member);
+    return true;
+}
+
 void ObjectPools::beforeSubtreeDestroyed(GameObject& root) {
     if (pools_.empty()) return; // the scene is going: its instances go with it
     rescueScratch_.clear();
@@ -150,8 +183,8 @@ std::size_t ObjectPools::size(const TemplateRef& t) const {
     const Pool* p = find(t);
     if (!p) return 0;
     std::size_t n = 0;
-    for (const ObjectRef& r : p->instances)
-        if (r) ++n;
+    for (const Instance& i : p->instances)
+        if (i.ref) ++n;
     return n;
 }
 
@@ -159,8 +192,8 @@ std::size_t ObjectPools::idleCount(const TemplateRef& t) const {
     const Pool* p = find(t);
     if (!p) return 0;
     std::size_t n = 0;
-    for (const ObjectRef& r : p->instances) {
-        if (GameObject* o = r.get())
+    for (const Instance& i : p->instances) {
+        if (GameObject* o = i.ref.get())
             if (auto* m = o->getComponent<PooledObject>(); m && m->idle) ++n;
     }
     return n;
@@ -186,9 +219,9 @@ void registerPoolComponents() {
 
 namespace pool {
 
-GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent) {
+GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent, Reuse reuse) {
     if (ObjectPools* pools = World::hasCurrent() ? ObjectPools::of(World::current()) : nullptr)
-        return pools->take(t, position, parent);
+        return pools->take(t, position, parent, reuse);
     return instantiate(t, position, parent);
 }
 
@@ -200,9 +233,14 @@ void give(GameObject& o, float delay) {
     }
 }
 
-void reserve(const TemplateRef& t, int count) {
+std::size_t sizeOf(const GameObject& instance) {
+    const ObjectPools* pools = ObjectPools::of(instance.world());
+    return pools ? pools->size(TemplateRef{instance.templateName()}) : 0;
+}
+
+void reserve(const TemplateRef& t, int count, Reuse reuse) {
     if (ObjectPools* pools = World::hasCurrent() ? ObjectPools::of(World::current()) : nullptr)
-        pools->reserve(t, count);
+        pools->reserve(t, count, reuse);
 }
 
 } // namespace pool

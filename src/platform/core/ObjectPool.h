@@ -15,6 +15,14 @@
 // instead of going with it. Components that must start afresh on every use do
 // so when they are enabled (onEnable), since start() runs only once per instance.
 //
+// A pool of whole characters (monsters) renews its instances instead: one that
+// is removed comes back to its pool rather than being destroyed, and taking it
+// makes it anew from its template's compiled state (every object, component
+// and field as a fresh copy has them), after which it wakes and starts again.
+//
+//   GameObject* orc = pool::take(walker, portal, crowd, pool::Reuse::Renewed);
+//   world.destroy(orc);          // back in its pool at the end of the frame
+//
 // Without an ObjectPools system in the world, take() instantiates and give()
 // removes, so code that spawns through pools also runs in bare test worlds.
 
@@ -57,16 +65,25 @@ private:
 // Registers ReturnToPool for templates.
 void registerPoolComponents();
 
+namespace pool {
+enum class Reuse {
+    Shown,   // shown again as it was put away; its components start afresh when enabled
+    Renewed, // kept when removed, and made anew from its template when taken
+};
+} // namespace pool
+
 class ObjectPools : public WorldSystem {
 public:
     explicit ObjectPools(World& world) : world_(world) {}
     static ObjectPools* of(World& w) { return w.system<ObjectPools>(); }
 
     // Builds hidden instances until the template has at least `count`.
-    void reserve(const TemplateRef& t, int count);
+    // A pool's way of reuse is the one it was first reserved or taken with.
+    void reserve(const TemplateRef& t, int count, pool::Reuse reuse = pool::Reuse::Shown);
     // An instance at the world position `position`, under `parent` (none: top
     // level), with the template's rotation and scale, shown.
-    GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent = nullptr);
+    GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent = nullptr,
+                     pool::Reuse reuse = pool::Reuse::Shown);
     // Hidden and idle again at the end of this frame, or `delay` seconds of
     // game time from now; a delayed give is dropped if the instance was given
     // back and taken again meanwhile. An object from no pool is removed.
@@ -81,11 +98,18 @@ public:
     // An instance in use under an object that is removed (blood on a monster
     // that dies) goes back to its pool instead of going with it.
     void beforeSubtreeDestroyed(GameObject& root) override;
+    // An instance of a renewing pool that is removed comes back to it.
+    bool keepInsteadOfDestroying(GameObject& root) override;
 
 private:
+    struct Instance {
+        ObjectRef ref;
+        GameObject* object = nullptr; // to know it again once its handle is renewed
+    };
     struct Pool {
         std::string name;
-        std::vector<ObjectRef> instances;
+        std::vector<Instance> instances;
+        pool::Reuse reuse = pool::Reuse::Shown;
     };
     struct Return {
         ObjectRef object;
@@ -93,8 +117,12 @@ private:
         double due;
     };
     const Pool* find(const TemplateRef& t) const;
-    std::uint32_t poolFor(const TemplateRef& t);
+    std::uint32_t poolFor(const TemplateRef& t, pool::Reuse reuse);
     GameObject* build(std::uint32_t index);
+    // An idle instance of a renewing pool made anew from its template, or false (it is then
+    // dropped from the pool and removed).
+    bool renew(GameObject& o, std::uint32_t index);
+    void dropDeadInstances(std::uint32_t index);
     void putAway(GameObject& o, PooledObject& member);
 
     World& world_;
@@ -106,9 +134,13 @@ private:
 
 namespace pool {
 // Through the world's ObjectPools when there is one, else instantiate/remove.
-GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent = nullptr);
+GameObject* take(const TemplateRef& t, Vec3 position, GameObject* parent = nullptr,
+                 Reuse reuse = Reuse::Shown);
 void give(GameObject& o, float delay = 0);
-void reserve(const TemplateRef& t, int count);
+void reserve(const TemplateRef& t, int count, Reuse reuse = Reuse::Shown);
+// Instances of the template `instance` was made from, in its world's pools (0 without pools), so
+// what it leaves behind can be readied in proportion.
+std::size_t sizeOf(const GameObject& instance);
 } // namespace pool
 
 } // namespace gb

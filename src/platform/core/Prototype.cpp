@@ -30,6 +30,7 @@ std::unique_ptr<Prototype> Prototype::capture(GameObject& root) {
         Node n;
         n.name = o->name();
         n.tag = o->tag();
+        n.templateName = o->templateName();
         n.layer = o->layer();
         n.active = o->activeSelf();
         n.keepAlive = o->keepAlive();
@@ -53,6 +54,7 @@ std::unique_ptr<Prototype> Prototype::capture(GameObject& root) {
             const Component& made = *trial;
             const Component& built = *c;
             if (typeid(made) != typeid(built)) return nullptr;
+            part.type = made.typeName();
             Fields apply = Fields::applying(part.fields, tree);
             trial->fields(apply);
             if (apply.applyFailed() || apply.slotsApplied() != part.fields.size()) return nullptr;
@@ -72,6 +74,7 @@ GameObject* Prototype::instantiate(World& world) const {
         GameObject* o = world.createObject(
             n.name, n.parent >= 0 ? objects_[static_cast<std::size_t>(n.parent)] : nullptr);
         if (!o->compareTag(n.tag)) o->setTag(n.tag);
+        if (!n.templateName.empty()) o->setTemplateName(n.templateName);
         o->setLayer(n.layer);
         o->setLocalPosition(n.position);
         o->setLocalRotation(n.rotation);
@@ -94,6 +97,54 @@ GameObject* Prototype::instantiate(World& world) const {
         components_[i]->fields(apply);
     }
     return objects_.empty() ? nullptr : objects_.front();
+}
+
+bool Prototype::matches(GameObject& root) const {
+    objects_.clear();
+    components_.clear();
+    collect(root, objects_, components_);
+    if (objects_.size() != nodes_.size()) return false;
+    components_.clear();
+    std::size_t part = 0;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        const GameObject& o = *objects_[i];
+        const std::size_t count = static_cast<std::size_t>(n.components);
+        if (o.childCount() != static_cast<std::size_t>(n.children) || o.components().size() < count ||
+            (i > 0 && o.components().size() != count) ||
+            (n.parent >= 0 && o.parent() != objects_[static_cast<std::size_t>(n.parent)]))
+            return false;
+        for (std::size_t c = 0; c < count; ++c, ++part) {
+            Component* made = o.components()[c].get();
+            if (made->destroyed() || made->typeName() != parts_[part].type) return false;
+            components_.push_back(made);
+        }
+    }
+    return true;
+}
+
+bool Prototype::reapply(GameObject& root) const {
+    if (root.activeSelf() || !matches(root)) return false;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        GameObject& o = *objects_[i];
+        if (o.name() != n.name) o.setName(n.name);
+        if (!o.compareTag(n.tag)) o.setTag(n.tag);
+        if (o.templateName() != n.templateName) o.setTemplateName(n.templateName);
+        o.setLayer(n.layer);
+        o.setLocalPosition(n.position);
+        o.setLocalRotation(n.rotation);
+        o.setLocalScale(n.scale);
+        o.setKeepAlive(n.keepAlive);
+        if (i > 0) o.setActive(n.active);
+    }
+    const TreeIndex tree{objects_, components_};
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        components_[i]->setEnabled(parts_[i].enabled);
+        Fields apply = Fields::applying(parts_[i].fields, tree);
+        components_[i]->fields(apply);
+    }
+    return true;
 }
 
 } // namespace gb

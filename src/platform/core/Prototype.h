@@ -26,11 +26,17 @@ public:
     // A new top-level copy in `world`; call inside a batch, as a load does, so that no component
     // wakes before every reference is set.
     GameObject* instantiate(World& world) const;
+    // Lays this state onto `root`, a hidden copy made before, whatever has become of it since:
+    // every object's name, tag, layer, flags and transform (the root stays hidden) and every
+    // component's enabled flag and fields, as instantiate() would leave them. Components the root
+    // gained after it was made (a pool's mark) are left as they are. False, and nothing changed,
+    // when the tree no longer has the shape it was made with.
+    bool reapply(GameObject& root) const;
     int objectCount() const { return static_cast<int>(nodes_.size()); }
 
 private:
     struct Node {
-        std::string name, tag;
+        std::string name, tag, templateName; // a nested template's root keeps its name
         int layer = 0;
         bool active = true, keepAlive = false;
         Vec3 position, scale{1, 1, 1};
@@ -41,9 +47,13 @@ private:
     };
     struct Part {
         ComponentRegistry::Factory make = nullptr;
+        std::string_view type; // its registered name
         bool enabled = true;
         FieldImage fields;
     };
+
+    // Collects the tree under `root` in the order of the nodes, false when it differs from them.
+    bool matches(GameObject& root) const;
 
     std::vector<Node> nodes_;
     std::vector<Part> parts_;

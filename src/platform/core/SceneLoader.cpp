@@ -105,15 +105,29 @@ GameObject* instantiate(const TemplateRef& t, Vec3 position, GameObject* parent)
 SceneLoader::SceneLoader(World& world, AssetCatalog& assets) : world_(world), assets_(assets) {}
 SceneLoader::~SceneLoader() = default;
 
-const Prototype* SceneLoader::prototypeFor(std::string_view name) const {
+bool renewInstance(std::string_view templateName, GameObject& root) {
+    return g_loader && g_loader->renew(templateName, root);
+}
+
+const Prototype* SceneLoader::compiled(std::string_view name) const {
     // The content check wants every component built from its own node.
     if (log_) return nullptr;
     const auto it = compiled_.find(name);
     if (it == compiled_.end() || !it->second.prototype || it->second.assetsVersion != assets_.version())
         return nullptr;
-    // Past the budget, a load from the file says so.
-    if (it->second.prototype->objectCount() > objectsLeft_) return nullptr;
     return it->second.prototype.get();
+}
+
+const Prototype* SceneLoader::prototypeFor(std::string_view name) const {
+    const Prototype* p = compiled(name);
+    // Past the budget, a load from the file says so.
+    if (p && p->objectCount() > objectsLeft_) return nullptr;
+    return p;
+}
+
+bool SceneLoader::renew(std::string_view templateName, GameObject& root) {
+    const Prototype* p = compiled(templateName);
+    return p && p->reapply(root);
 }
 
 GameObject* SceneLoader::build(const nlohmann::json& node, const std::string& p, GameObject* parent,

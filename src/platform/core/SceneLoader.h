@@ -60,6 +60,10 @@ public:
     // compiled then, and later instances are copies of what it built.
     GameObject* instantiate(std::string_view templateName, Vec3 position, GameObject* parent = nullptr,
                             std::vector<LoadProblem>* problems = nullptr);
+    // Lays the compiled template `templateName` onto `root`, an instance of it that is hidden and
+    // built from it before (see Prototype::reapply). False when the template is not compiled or
+    // the instance no longer has its shape.
+    bool renew(std::string_view templateName, GameObject& root);
     // Builds every object of scenes/<name>.json. False if the file could not
     // be read or had problems.
     bool loadScene(std::string_view sceneName, std::vector<LoadProblem>& problems);
@@ -79,6 +83,7 @@ private:
                               int depth);
     // The compiled template to copy, if it is compiled and still fits this load's object budget.
     const Prototype* prototypeFor(std::string_view name) const;
+    const Prototype* compiled(std::string_view name) const;
 
     World& world_;
     AssetCatalog& assets_;
@@ -96,6 +101,8 @@ private:
 
 // Instantiates with the world's current loader (set by the app).
 GameObject* instantiate(const TemplateRef& t, Vec3 position, GameObject* parent = nullptr);
+// SceneLoader::renew with the world's current loader.
+bool renewInstance(std::string_view templateName, GameObject& root);
 void setCurrentSceneLoader(SceneLoader* l);
 SceneLoader* currentSceneLoader();
 

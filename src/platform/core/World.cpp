@@ -270,6 +270,44 @@ void World::destroyNow(GameObject& o) {
     destroySubtree_ = std::move(subtree);
 }
 
+bool World::kept(GameObject& o) {
+    for (auto& [type, sys] : systems_)
+        if (sys->keepInsteadOfDestroying(o)) return true;
+    return false;
+}
+
+void World::retire(GameObject& root) {
+    for (auto& [type, sys] : systems_)
+        sys->beforeSubtreeDestroyed(root);
+    root.pendingDestroy_ = false;
+    root.setActive(false);
+    std::vector<GameObject*> subtree = std::move(destroySubtree_);
+    subtree.clear();
+    root.collectSubtree(subtree);
+    for (GameObject* g : subtree) {
+        for (auto& [type, sys] : systems_)
+            sys->objectDestroyed(*g);
+    }
+    // New handles once nothing is left that looks the old ones up: what held one lets go, as it
+    // would of a destroyed object.
+    HandleTable& handles = HandleTable::instance();
+    for (GameObject* g : subtree) {
+        for (const auto& c : g->components_) {
+            if (c->destroyed_) continue;
+            scheduler_.stopOwnedBy(c->handle_);
+            scheduler_.cancelAllOwnedBy(c->handle_);
+            handles.remove(c->handle_);
+            c->handle_ = handles.add(c.get());
+            c->awoken_ = false;
+            c->started_ = false;
+        }
+        handles.remove(g->handle_);
+        g->handle_ = handles.add(g);
+    }
+    subtree.clear();
+    destroySubtree_ = std::move(subtree);
+}
+
 void World::cleanupDestroyed() {
     // Destroying can queue more destroys (onDestroy removing others): loop.
     std::vector<GameObject*> queue = std::move(destroyBatch_);
@@ -284,7 +322,7 @@ void World::cleanupDestroyed() {
         };
         tops.clear();
         for (GameObject* o : queue)
-            if (topMost(o)) tops.push_back(o);
+            if (topMost(o) && !kept(*o)) tops.push_back(o);
         for (GameObject* o : tops)
             destroyNow(*o);
 

@@ -34,6 +34,9 @@ public:
     // The world is about to take down the subtree under `root`: a system may
     // still lift objects it owns out of it.
     virtual void beforeSubtreeDestroyed(GameObject& /*root*/) {}
+    // The world is about to destroy `root` (and everything below it): a system that keeps such
+    // objects (a pool of whole instances) calls World::retire on it and answers true, and it stays.
+    virtual bool keepInsteadOfDestroying(GameObject& /*root*/) { return false; }
 };
 
 class World {
@@ -107,6 +110,10 @@ public:
     void activateComponent(Component& c);
     void deactivateComponent(Component& c);
     void adoptRoot(std::unique_ptr<GameObject> o);
+    // For a system keeping an object instead of letting it be destroyed: it leaves as a destroyed
+    // one does (hidden, its routines, delayed calls and tweens gone, every handle to it or its
+    // components dead) but stays, and its components wake and start again when it is next shown.
+    void retire(GameObject& root);
     std::unique_ptr<GameObject> releaseRoot(GameObject* o);
     std::size_t componentCount() const { return components_.size(); }
     // Objects created since the world began (for the benchmark's split of
@@ -117,6 +124,8 @@ private:
     void runStarts();
     void cleanupDestroyed();
     void destroyNow(GameObject& o);
+    // A system kept `o` instead of letting it be destroyed.
+    bool kept(GameObject& o);
     void unloadScene();
     template <class F> void forEachActive(const std::vector<Component*>& list, F&& f);
     // Breadth first over active, live objects (an inactive object hides its

@@ -24,7 +24,28 @@ void SkeletonAnimation::dumpExtra(nlohmann::json& object) const {
 }
 
 void SkeletonAnimation::awake() {
+    // Woken again (a character a pool makes anew): as a load leaves it, without loading again.
+    if (state_) {
+        restart();
+        return;
+    }
     load();
+}
+
+void SkeletonAnimation::restart() {
+    skeleton_->setToSetupPose();
+    skeleton_->setTint(Color{});
+    skeleton_->setRootTransform(Affine2{});
+    skeleton_->updateWorldTransforms();
+    state_->clearTracks();
+    state_->setEventCallback(nullptr);
+    state_->setTimeScale(timeScale_);
+    trail_.clear();
+    trail_.setEnabled(false);
+    trail_.setEnabled(afterimageField_);
+    if (!startAnimation.empty()) state_->setAnimation(0, startAnimation, startLoop);
+    poseChanged();
+    pose();
 }
 
 void SkeletonAnimation::start() {

@@ -71,6 +71,7 @@ public:
 
 private:
     bool load();
+    void restart();
     void pose();
     // The pose of this frame is made when something first looks at it (drawing, a bone's
     // position, the afterimage): a character nobody draws is never posed.
