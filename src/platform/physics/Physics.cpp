@@ -77,6 +77,20 @@ struct PhysicsSystem::Impl : b2ContactListener {
         events.push_back({a, b, a->handle(), b->handle(), begin, trigger});
     }
     void BeginContact(b2Contact* c) override { queue(c, true); }
+    // A walking body slides over the ground at its own speed: friction would take some of each
+    // step's walk.
+    void PreSolve(b2Contact* c, const b2Manifold*) override {
+        if (walks(c->GetFixtureA()->GetBody()) || walks(c->GetFixtureB()->GetBody())) {
+            c->SetFriction(0);
+        } else if (c->GetFriction() == 0) {
+            c->ResetFriction();
+        }
+    }
+    static bool walks(b2Body* b) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
+        const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+        return rb && rb->walking();
+    }
     void EndContact(b2Contact* c) override {
         // Fixtures destroyed outside a step report their end at once; the
         // collider may be on its way out, so only queue while both live.
@@ -133,6 +147,17 @@ void Rigidbody2D::addForce(Vec2 force) {
 }
 void Rigidbody2D::wakeUp() {
     if (body_) body_->SetAwake(true);
+}
+void Rigidbody2D::walk(float vx) {
+    if (!body_ || !usable({vx, 0})) return;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    body_->SetLinearVelocity({vx, v.y});
+    walking_ = true;
+}
+void Rigidbody2D::stopWalking() {
+    if (!walking_) return;
+    walking_ = false;
+    if (body_) body_->SetLinearVelocity({0, body_->GetLinearVelocity().y});
 }
 
 // ---- Colliders -------------------------------------------------------------
@@ -287,6 +312,7 @@ void PhysicsSystem::addBody(Rigidbody2D& rb) {
     def.linearDamping = rb.linearDrag;
     def.fixedRotation = rb.freezeRotation;
     def.bullet = rb.bullet;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rb.body_ = impl_->b2.CreateBody(&def);
     if (def.type == b2_dynamicBody) {
         // Its own mass from the start, so an impulse given before the first
@@ -324,6 +350,7 @@ void PhysicsSystem::removeBody(Rigidbody2D& rb) {
     impl_->b2.DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.pendingImpulse_ = {}; // a body made again starts at rest
+    rb.walking_ = false;
     auto& v = impl_->bodies;
     v.erase(std::remove(v.begin(), v.end(), &rb), v.end());
 }

@@ -50,6 +50,13 @@ public:
     // A force applied during the next physics step only.
     void addForce(Vec2 force);
     void wakeUp();
+    // Walks: x changes by `vx` a second through the physics steps, as if the body were moved
+    // that far each step, with no friction taking any of it (gravity still pulls it, a wall still
+    // stops it, and placing the object still places it). Kept until stopWalking().
+    void walk(float vx);
+    // Ends a walk: x stays where the steps left it.
+    void stopWalking();
+    bool walking() const { return walking_; }
 
     b2Body* body() const { return body_; }
 
@@ -57,6 +64,7 @@ private:
     friend class PhysicsSystem;
     b2Body* body_ = nullptr;
     Vec2 pendingImpulse_{};
+    bool walking_ = false;
     Vec2 lastPos_{};
     float lastAngle_ = 0;
 };
