@@ -100,6 +100,23 @@ struct PhysicsSystem::Impl : b2ContactListener {
     std::uint32_t categoryOf(const Collider2D& c) const {
         return 1u << static_cast<unsigned>(std::clamp(c.gameObject().layer(), 0, Layers::kMax - 1));
     }
+    std::uint32_t maskOf(const GameObject& o) const {
+        return masks[static_cast<std::size_t>(std::clamp(o.layer(), 0, Layers::kMax - 1))];
+    }
+
+    // The fixture's layer filter and trigger flag as the collider says now; it is listed by layer.
+    void keepFilter(Collider2D& c, const GameObject& self) {
+        const std::uint32_t category = categoryOf(c);
+        const std::uint32_t mask = maskOf(self);
+        b2Filter filter = c.fixture_->GetFilterData();
+        if (filter.categoryBits != (category & 0xffff) || filter.maskBits != (mask & 0xffff)) {
+            filter.categoryBits = static_cast<std::uint16_t>(category & 0xffff);
+            filter.maskBits = static_cast<std::uint16_t>(mask & 0xffff);
+            c.fixture_->SetFilterData(filter);
+        }
+        if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
+        byLayer[static_cast<std::size_t>(std::countr_zero(category))].push_back(&c);
+    }
 };
 
 // ---- Rigidbody2D -----------------------------------------------------------
@@ -359,6 +376,7 @@ void PhysicsSystem::addCollider(Collider2D& c) {
     if (std::find(impl_->colliders.begin(), impl_->colliders.end(), &c) == impl_->colliders.end())
         impl_->colliders.push_back(&c);
     c.builtKey_.fill(std::nanf(""));
+    c.fittedCount_ = 0;
 }
 
 void PhysicsSystem::removeCollider(Collider2D& c) {
@@ -458,7 +476,39 @@ void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly,
     poly.Set(v, 4);
 }
 
+Rigidbody2D* ownerOf(b2Body* b) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
+    return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+}
+
+std::array<float, 5> poseKey(const GameObject& o) {
+    const Affine2& w = o.worldMatrix();
+    return {w.a, w.b, w.c, w.d, o.rotation()};
+}
+
 } // namespace
+
+// A collider on its body's own object whose turn, scale and shape are those its fixture was
+// fitted to: wherever the body has gone, the fixture fits it as it is.
+bool PhysicsSystem::fittedAsBefore(Collider2D& c, const GameObject& self, std::vector<Vec2>& local) {
+    if (!c.fixture_ || c.fittedCount_ == 0) return false;
+    const Rigidbody2D* rb = ownerOf(c.fixture_->GetBody());
+    if (!rb || &rb->gameObject() != &self || poseKey(self) != c.fittedPose_) return false;
+    float radius = 0;
+    c.shapeInLocal(local, radius);
+    if (local.size() != c.fittedCount_ || radius != c.fittedRadius_) return false;
+    return std::equal(local.begin(), local.end(), c.fittedLocal_.begin());
+}
+
+void PhysicsSystem::rememberFit(Collider2D& c, const GameObject& self, const Rigidbody2D* rb,
+                                const std::vector<Vec2>& local, float radius) {
+    const bool own = rb && &rb->gameObject() == &self && local.size() <= c.fittedLocal_.size();
+    c.fittedCount_ = own ? local.size() : 0;
+    if (!own) return;
+    c.fittedPose_ = poseKey(self);
+    std::copy(local.begin(), local.end(), c.fittedLocal_.begin());
+    c.fittedRadius_ = radius;
+}
 
 const PhysicsSystem::Timing& PhysicsSystem::timing() const {
     return impl_->timing;
@@ -500,6 +550,10 @@ void PhysicsSystem::fixedStep(float dt) {
         layer.clear();
     for (Collider2D* c : m.colliders) {
         GameObject& self = c->gameObject();
+        if (fittedAsBefore(*c, self, m.localScratch)) {
+            m.keepFilter(*c, self);
+            continue;
+        }
         Rigidbody2D* rb = nullptr;
         for (GameObject* o = &self; o; o = o->parent()) {
             if (auto* r = o->getComponent<Rigidbody2D>(); r && r->body_) {
@@ -548,8 +602,7 @@ void PhysicsSystem::fixedStep(float dt) {
             continue;
         }
         const std::uint32_t category = m.categoryOf(*c);
-        const std::uint32_t mask =
-            m.masks[static_cast<std::size_t>(std::clamp(self.layer(), 0, Layers::kMax - 1))];
+        const std::uint32_t mask = m.maskOf(self);
 
         b2PolygonShape poly;
         b2CircleShape circle;
@@ -586,15 +639,13 @@ void PhysicsSystem::fixedStep(float dt) {
             }
             c->builtKey_ = key;
             wanted->SetAwake(true);
+            // The physics refreshes the boxes of moving bodies in its step; a static body's box
+            // follows its new shape only when the body is placed.
+            if (wanted->GetType() == b2_staticBody)
+                wanted->SetTransform(wanted->GetPosition(), wanted->GetAngle());
         }
-        b2Filter filter = c->fixture_->GetFilterData();
-        if (filter.categoryBits != (category & 0xffff) || filter.maskBits != (mask & 0xffff)) {
-            filter.categoryBits = static_cast<std::uint16_t>(category & 0xffff);
-            filter.maskBits = static_cast<std::uint16_t>(mask & 0xffff);
-            c->fixture_->SetFilterData(filter);
-        }
-        if (c->fixture_->IsSensor() != c->isTrigger) c->fixture_->SetSensor(c->isTrigger);
-        m.byLayer[static_cast<std::size_t>(std::countr_zero(category))].push_back(c);
+        rememberFit(*c, self, rb, local, radius);
+        m.keepFilter(*c, self);
     }
 
     // 3. Impulses held for this step, with the masses settled; then the step.
@@ -698,17 +749,21 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
     };
 
     // Few colliders on the layers asked for (the hero's, say): each is tested directly, in place
-    // of walking the broad phase past everything else on the way.
+    // of walking the broad phase past everything else on the way, and only where its box meets
+    // the segment's (a monster far from the hero tests nothing).
     constexpr std::size_t kDirectAtMost = 8;
     std::size_t candidates = 0;
-    for (int layer = 0; layer < Layers::kMax; ++layer)
-        if (layerMask & (1u << layer)) candidates += m.byLayer[static_cast<std::size_t>(layer)].size();
+    for (std::uint32_t bits = layerMask; bits; bits &= bits - 1)
+        candidates += m.byLayer[static_cast<std::size_t>(std::countr_zero(bits))].size();
     if (candidates <= kDirectAtMost) {
+        b2AABB segment;
+        segment.lowerBound = b2Min(input.p1, input.p2);
+        segment.upperBound = b2Max(input.p1, input.p2);
         auto each = [&](auto&& visit) {
-            for (int layer = 0; layer < Layers::kMax; ++layer) {
-                if (layerMask & (1u << layer)) {
-                    for (Collider2D* c : m.byLayer[static_cast<std::size_t>(layer)])
-                        if (c->fixture_ && !visit(c->fixture_)) return;
+            for (std::uint32_t bits = layerMask; bits; bits &= bits - 1) {
+                for (Collider2D* c : m.byLayer[static_cast<std::size_t>(std::countr_zero(bits))]) {
+                    if (c->fixture_ && b2TestOverlap(c->fixture_->GetAABB(0), segment) && !visit(c->fixture_))
+                        return;
                 }
             }
         };

@@ -99,6 +99,13 @@ private:
     b2Body* ownStaticBody_ = nullptr;
     ComponentRef<Rigidbody2D> rigidbody_;
     std::array<float, 9> builtKey_{}; // the pose the fixture was built for
+    // For a collider on its body's own object: the turn and scale of its pose and its shape in
+    // its own space when the fixture was last fitted. While they hold, the step has nothing to
+    // fit (moving the body moves the fixture).
+    std::array<float, 5> fittedPose_{};
+    std::array<Vec2, 4> fittedLocal_{};
+    float fittedRadius_ = 0;
+    std::size_t fittedCount_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -182,6 +189,9 @@ public:
     void resetTiming();
 
 private:
+    static bool fittedAsBefore(Collider2D& c, const GameObject& self, std::vector<Vec2>& local);
+    static void rememberFit(Collider2D& c, const GameObject& self, const Rigidbody2D* rb,
+                            const std::vector<Vec2>& local, float radius);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
