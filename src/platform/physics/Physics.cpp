@@ -29,6 +29,12 @@ Vec2 fromB2(b2Vec2 v) {
     return {v.x, v.y};
 }
 
+// The component a body was made for (none for a collider's own static body).
+Rigidbody2D* ownerOf(b2Body* b) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
+    return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+}
+
 PhysicsSystem* systemOf(const Component& c) {
     return PhysicsSystem::of(c.gameObject().world());
 }
@@ -87,8 +93,7 @@ struct PhysicsSystem::Impl : b2ContactListener {
         }
     }
     static bool walks(b2Body* b) {
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
-        const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+        const Rigidbody2D* rb = ownerOf(b);
         return rb && rb->walking();
     }
     void EndContact(b2Contact* c) override {
@@ -116,6 +121,25 @@ struct PhysicsSystem::Impl : b2ContactListener {
         }
         if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
         byLayer[static_cast<std::size_t>(std::countr_zero(category))].push_back(&c);
+    }
+
+    // Few colliders on the layers of `mask` (the hero's, the ground's) are tested one by one, in
+    // place of walking the broad phase past everything else: `visit` sees each whose box meets
+    // `box` (a monster far from the hero tests nothing), until it answers false. False when they
+    // are too many for that.
+    template <class Visit> bool visitFew(std::uint32_t mask, const b2AABB& box, Visit&& visit) const {
+        constexpr std::size_t kDirectAtMost = 8;
+        std::size_t candidates = 0;
+        for (std::uint32_t bits = mask; bits; bits &= bits - 1)
+            candidates += byLayer[static_cast<std::size_t>(std::countr_zero(bits))].size();
+        if (candidates > kDirectAtMost) return false;
+        for (std::uint32_t bits = mask; bits; bits &= bits - 1) {
+            for (Collider2D* c : byLayer[static_cast<std::size_t>(std::countr_zero(bits))]) {
+                if (c->fixture_ && b2TestOverlap(c->fixture_->GetAABB(0), box) && !visit(c->fixture_))
+                    return true;
+            }
+        }
+        return true;
     }
 };
 
@@ -476,11 +500,6 @@ void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly,
     poly.Set(v, 4);
 }
 
-Rigidbody2D* ownerOf(b2Body* b) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
-    return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
-}
-
 std::array<float, 5> poseKey(const GameObject& o) {
     const Affine2& w = o.worldMatrix();
     return {w.a, w.b, w.c, w.d, o.rotation()};
@@ -489,11 +508,10 @@ std::array<float, 5> poseKey(const GameObject& o) {
 } // namespace
 
 // A collider on its body's own object whose turn, scale and shape are those its fixture was
-// fitted to: wherever the body has gone, the fixture fits it as it is.
+// fitted to: wherever the body has gone, the fixture fits it as it is. (A fixture lives on the
+// body it was made on; every way of losing that body takes the fixture too.)
 bool PhysicsSystem::fittedAsBefore(Collider2D& c, const GameObject& self, std::vector<Vec2>& local) {
-    if (!c.fixture_ || c.fittedCount_ == 0) return false;
-    const Rigidbody2D* rb = ownerOf(c.fixture_->GetBody());
-    if (!rb || &rb->gameObject() != &self || poseKey(self) != c.fittedPose_) return false;
+    if (!c.fixture_ || c.fittedCount_ == 0 || poseKey(self) != c.fittedPose_) return false;
     float radius = 0;
     c.shapeInLocal(local, radius);
     if (local.size() != c.fittedCount_ || radius != c.fittedRadius_) return false;
@@ -748,34 +766,19 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
         }
     };
 
-    // Few colliders on the layers asked for (the hero's, say): each is tested directly, in place
-    // of walking the broad phase past everything else on the way, and only where its box meets
-    // the segment's (a monster far from the hero tests nothing).
-    constexpr std::size_t kDirectAtMost = 8;
-    std::size_t candidates = 0;
-    for (std::uint32_t bits = layerMask; bits; bits &= bits - 1)
-        candidates += m.byLayer[static_cast<std::size_t>(std::countr_zero(bits))].size();
-    if (candidates <= kDirectAtMost) {
-        b2AABB segment;
-        segment.lowerBound = b2Min(input.p1, input.p2);
-        segment.upperBound = b2Max(input.p1, input.p2);
-        auto each = [&](auto&& visit) {
-            for (std::uint32_t bits = layerMask; bits; bits &= bits - 1) {
-                for (Collider2D* c : m.byLayer[static_cast<std::size_t>(std::countr_zero(bits))]) {
-                    if (c->fixture_ && b2TestOverlap(c->fixture_->GetAABB(0), segment) && !visit(c->fixture_))
-                        return;
-                }
-            }
-        };
-        // A collider that holds the start point is hit at the start.
-        Collider2D* inside = nullptr;
-        each([&](b2Fixture* f) {
-            if (f->TestPoint(start)) inside = Impl::colliderOf(f);
-            return inside == nullptr;
-        });
+    b2AABB segment;
+    segment.lowerBound = b2Min(input.p1, input.p2);
+    segment.upperBound = b2Max(input.p1, input.p2);
+    // A collider that holds the start point is hit at the start.
+    Collider2D* inside = nullptr;
+    const bool few = m.visitFew(layerMask, segment, [&](b2Fixture* f) {
+        if (f->TestPoint(start)) inside = Impl::colliderOf(f);
+        return inside == nullptr;
+    });
+    if (few) {
         if (inside) return {inside, from, 0};
         if (!hasDirection) return best;
-        each([&](b2Fixture* f) {
+        m.visitFew(layerMask, segment, [&](b2Fixture* f) {
             b2RayCastOutput out;
             if (f->RayCast(&out, input, 0)) keep(f, out.fraction);
             return true;
@@ -828,26 +831,29 @@ void PhysicsSystem::overlapCircleAll(Vec2 centre, float radius, std::uint32_t la
                                      std::vector<Collider2D*>& out) const {
     if (!usable(centre) || !usable({radius, 0}) || radius < 0) return;
     const Impl& m = *impl_;
-    struct Query : b2QueryCallback {
-        b2CircleShape circle;
-        b2Transform xf;
-        std::uint32_t mask;
-        std::vector<Collider2D*>* out;
-        bool ReportFixture(b2Fixture* f) override {
-            if (!(f->GetFilterData().categoryBits & mask)) return true;
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-                out->push_back(Impl::colliderOf(f));
-            return true;
-        }
-    } q;
-    q.circle.m_p.SetZero();
-    q.circle.m_radius = radius;
-    q.xf.Set(toB2(centre), 0);
-    q.mask = layerMask;
-    q.out = &out;
+    b2CircleShape circle;
+    circle.m_p.SetZero();
+    circle.m_radius = radius;
+    b2Transform xf;
+    xf.Set(toB2(centre), 0);
+    auto test = [&](b2Fixture* f) {
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+            out.push_back(Impl::colliderOf(f));
+        return true;
+    };
     b2AABB box;
     box.lowerBound = toB2(centre) - b2Vec2(radius, radius);
     box.upperBound = toB2(centre) + b2Vec2(radius, radius);
+    if (m.visitFew(layerMask, box, test)) return;
+    struct Query : b2QueryCallback {
+        std::uint32_t mask;
+        decltype(test)* overlaps;
+        bool ReportFixture(b2Fixture* f) override {
+            return !(f->GetFilterData().categoryBits & mask) || (*overlaps)(f);
+        }
+    } q;
+    q.mask = layerMask;
+    q.overlaps = &test;
     m.b2.QueryAABB(&q, box);
 }
 
