@@ -44,6 +44,20 @@ void walkToward(GameObject& self, const GameObject* hero, float speed) {
     }
 }
 
+void walkToward(GameObject& self, Rigidbody2D* body, const GameObject* hero, float speed) {
+    if (!body) {
+        walkToward(self, hero, speed);
+        return;
+    }
+    if (!hero) {
+        body->stopWalking();
+        return;
+    }
+    const bool heroLeft = self.position().x > hero->position().x;
+    setFacing(self, heroLeft ? 1.f : -1.f);
+    body->walk(heroLeft ? -speed : speed);
+}
+
 bool lineSeesHero(Vec2 from, Vec2 to, std::uint32_t mask) {
     const PhysicsSystem* physics = PhysicsSystem::of(world());
     return physics && physics->linecast(from, to, mask);

@@ -18,6 +18,7 @@
 namespace gb {
 
 class GameObject;
+class Rigidbody2D;
 class SkeletonAnimation;
 
 namespace enemy {
@@ -31,6 +32,9 @@ void faceHero(GameObject& self, const GameObject* hero);
 // One physics step toward the hero, turning to it; moves the position
 // itself, not the body's velocity.
 void walkToward(GameObject& self, const GameObject* hero, float speed);
+// The same walk made by `body`'s velocity (the physics step carries the body the same distance);
+// with no body, by the position.
+void walkToward(GameObject& self, Rigidbody2D* body, const GameObject* hero, float speed);
 
 // One sensing line from `from` to `to`, which sees only the layers of `mask`.
 bool lineSeesHero(Vec2 from, Vec2 to, std::uint32_t mask);

@@ -190,9 +190,17 @@ Vec2 Monster::damagePoint() const {
 // ---- Every physics step ----
 
 void Monster::fixedUpdate() {
-    if (_dead) return;
+    Rigidbody2D* body = rigi.get();
+    if (_dead) {
+        if (body) body->stopWalking();
+        return;
+    }
     sense();
-    if (!checkLeft && !checkRight && !checkAt) walk();
+    if (!checkLeft && !checkRight && !checkAt) {
+        walk();
+    } else if (body) {
+        body->stopWalking(); // what moves it now (a back-off, a lunge, a knock-back) places it
+    }
     if ((checkLeft || checkRight) && !checkAt) {
         checkAt = true;
         coroutineAtk = startRoutine(attack());
@@ -212,7 +220,7 @@ void Monster::ShootRaycast() {
 
 void Monster::move() {
     SetAnimation(anim_Move, true);
-    enemy::walkToward(gameObject(), Target.get(), speed);
+    enemy::walkToward(gameObject(), rigi.get(), Target.get(), speed);
 }
 
 Routine Monster::backOff(std::string_view anim) {

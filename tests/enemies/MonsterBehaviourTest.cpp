@@ -18,13 +18,40 @@ TEST_F(MonsterBehaviour, WalksTowardTheHeroFacingItAndGoesRightAtTheHerosOwnX) {
         GameObject* h = &hero({c.heroX, 0, 0}, false)->gameObject();
         EnemyWalk* m = monster("EnemyWalk1", {0, 0, 0});
         m->gameObject().setPosition({0, 0, 0});
+        // One physics step: the walk is the body's, carried by the step.
         m->fixedUpdate();
+        physics->fixedStep(GameTime::kFixedStep);
         EXPECT_EQ(m->gameObject().localScale().x, c.scale);
-        EXPECT_NEAR(m->gameObject().position().x, c.direction * m->speed * gameTime().deltaTime, 1e-6f);
+        EXPECT_NEAR(m->gameObject().position().x, c.direction * m->speed * GameTime::kFixedStep, 1e-6f);
         EXPECT_EQ(anim(*m), "move");
         EXPECT_FALSE(m->checkAt);
         world.destroy(&m->gameObject());
         world.destroy(h);
+        frames(1);
+    }
+}
+
+TEST_F(MonsterBehaviour, WalksItsFullSpeedEveryStepAndStandsStillOnceItStrikes) {
+    // Ground friction takes nothing off a walk, and none of it carries on into the strike.
+    for (const char* kind : {"EnemyWalk1", "EnemyWalk2"}) {
+        SCOPED_TRACE(kind);
+        test::HeroStandIn* h = hero({0, 0, 0});
+        seedSoThat([] { return random::range(0, 3) != 0; });
+        EnemyWalk* m = monster(kind, {6, 0, 0});
+        ASSERT_NE(m, nullptr);
+        frames(3); // settled on the ground, walking
+        const float x0 = m->gameObject().position().x;
+        const std::uint64_t steps0 = physics->timing().steps;
+        frames(30);
+        const auto steps = static_cast<float>(physics->timing().steps - steps0);
+        EXPECT_NEAR(x0 - m->gameObject().position().x, m->speed * GameTime::kFixedStep * steps, 1e-4f);
+        framesUntil([&] { return m->checkAt; });
+        ASSERT_TRUE(m->checkAt);
+        const float stop = m->gameObject().position().x;
+        frames(10);
+        EXPECT_EQ(m->gameObject().position().x, stop);
+        world.destroy(&m->gameObject());
+        world.destroy(&h->gameObject());
         frames(1);
     }
 }

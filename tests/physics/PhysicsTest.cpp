@@ -187,6 +187,72 @@ TEST_F(PhysicsFixture, MovingAnObjectMovesItsBodyAndGravityMovesTheObject) {
     EXPECT_NEAR(rb->velocity().y - before, 4.5f - 10 * 0.02f, 1e-3);
 }
 
+TEST_F(PhysicsFixture, AWalkCarriesItsBodyItsSpeedEveryStepAndStopsWhereItStands) {
+    physics->setGravity({0, -10});
+    GameObject* floor = world.createObject("floor");
+    floor->setLayer(ground);
+    floor->setPosition({0, -0.5f, 0});
+    floor->addComponent<BoxCollider2D>()->size = {100, 1};
+    GameObject* o = body("walker", {0, 0.5f}, enemy);
+    frames(10); // resting on the floor, where friction would hold a slide back
+    auto* rb = o->getComponent<Rigidbody2D>();
+    const float x0 = o->position().x;
+    const std::uint64_t steps0 = physics->timing().steps;
+    rb->walk(-3);
+    frames(40);
+    const auto steps = static_cast<float>(physics->timing().steps - steps0);
+    EXPECT_NEAR(o->position().x - x0, -3 * GameTime::kFixedStep * steps, 1e-4);
+    rb->stopWalking();
+    const float stop = o->position().x;
+    frames(10);
+    EXPECT_EQ(o->position().x, stop);
+    EXPECT_FALSE(rb->walking());
+}
+
+// Linecasts test the colliders of a layer one by one where they are few: each must be seen where
+// its body has walked to and as its shape is now.
+TEST_F(PhysicsFixture, LinecastsSeeACollidersShapeAsItIsNow) {
+    GameObject* mover = body("mover", {0, 0}, player);
+    GameObject* post = world.createObject("post"); // no body: a static collider
+    post->setLayer(ground);
+    post->setPosition({0, 5, 0});
+    auto* postBox = post->addComponent<BoxCollider2D>();
+    frames(2);
+    auto* rb = mover->getComponent<Rigidbody2D>();
+    rb->walk(3);
+    frames(30);
+    rb->stopWalking();
+    const float x = mover->position().x;
+    ASSERT_GT(x, 1.f);
+    auto* box = mover->getComponent<BoxCollider2D>();
+    const struct {
+        Vec2 size, offset;
+        float scaleX, rotation;
+        float leftFace; // where a line from the left meets it, from its object
+    } cases[] = {
+        {{1, 1}, {0, 0}, 1, 0, -0.5f},  {{3, 1}, {0, 0}, 1, 0, -1.5f},  {{1, 1}, {1, 0}, 1, 0, 0.5f},
+        {{1, 1}, {1, 0}, -1, 0, -1.5f}, {{3, 1}, {0, 0}, 1, 90, -0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftFace);
+        box->size = c.size;
+        box->offset = c.offset;
+        mover->setLocalScale({c.scaleX, 1, 1});
+        mover->setLocalRotation(c.rotation);
+        frames(2);
+        const RaycastHit2D hit = physics->linecast({-10, 0}, {10, 0}, 1u << player);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit.point.x, x + c.leftFace, 1e-3);
+    }
+    // A static collider grown where a line meets only its new part.
+    EXPECT_FALSE(physics->linecast({-10, 5}, {-1, 5}, 1u << ground));
+    postBox->size = {4, 1};
+    frames(2);
+    const RaycastHit2D grown = physics->linecast({-10, 5}, {-1, 5}, 1u << ground);
+    ASSERT_TRUE(grown);
+    EXPECT_NEAR(grown.point.x, -2, 1e-3);
+}
+
 TEST_F(PhysicsFixture, AnImpulseGivenAsTheBodyIsMadeDividesByItsOwnMass) {
     // A shot is pushed in the frame it is spawned (or shown again from a
     // pool), before any step has run.

@@ -29,6 +29,12 @@ Vec2 fromB2(b2Vec2 v) {
     return {v.x, v.y};
 }
 
+// The component a body was made for (none for a collider's own static body).
+Rigidbody2D* ownerOf(b2Body* b) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
+    return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+}
+
 PhysicsSystem* systemOf(const Component& c) {
     return PhysicsSystem::of(c.gameObject().world());
 }
@@ -77,6 +83,19 @@ struct PhysicsSystem::Impl : b2ContactListener {
         events.push_back({a, b, a->handle(), b->handle(), begin, trigger});
     }
     void BeginContact(b2Contact* c) override { queue(c, true); }
+    // A walking body slides over the ground at its own speed: friction would take some of each
+    // step's walk.
+    void PreSolve(b2Contact* c, const b2Manifold*) override {
+        if (walks(c->GetFixtureA()->GetBody()) || walks(c->GetFixtureB()->GetBody())) {
+            c->SetFriction(0);
+        } else if (c->GetFriction() == 0) {
+            c->ResetFriction();
+        }
+    }
+    static bool walks(b2Body* b) {
+        const Rigidbody2D* rb = ownerOf(b);
+        return rb && rb->walking();
+    }
     void EndContact(b2Contact* c) override {
         // Fixtures destroyed outside a step report their end at once; the
         // collider may be on its way out, so only queue while both live.
@@ -85,6 +104,42 @@ struct PhysicsSystem::Impl : b2ContactListener {
 
     std::uint32_t categoryOf(const Collider2D& c) const {
         return 1u << static_cast<unsigned>(std::clamp(c.gameObject().layer(), 0, Layers::kMax - 1));
+    }
+    std::uint32_t maskOf(const GameObject& o) const {
+        return masks[static_cast<std::size_t>(std::clamp(o.layer(), 0, Layers::kMax - 1))];
+    }
+
+    // The fixture's layer filter and trigger flag as the collider says now; it is listed by layer.
+    void keepFilter(Collider2D& c, const GameObject& self) {
+        const std::uint32_t category = categoryOf(c);
+        const std::uint32_t mask = maskOf(self);
+        b2Filter filter = c.fixture_->GetFilterData();
+        if (filter.categoryBits != (category & 0xffff) || filter.maskBits != (mask & 0xffff)) {
+            filter.categoryBits = static_cast<std::uint16_t>(category & 0xffff);
+            filter.maskBits = static_cast<std::uint16_t>(mask & 0xffff);
+            c.fixture_->SetFilterData(filter);
+        }
+        if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
+        byLayer[static_cast<std::size_t>(std::countr_zero(category))].push_back(&c);
+    }
+
+    // Few colliders on the layers of `mask` (the hero's, the ground's) are tested one by one, in
+    // place of walking the broad phase past everything else: `visit` sees each whose box meets
+    // `box` (a monster far from the hero tests nothing), until it answers false. False when they
+    // are too many for that.
+    template <class Visit> bool visitFew(std::uint32_t mask, const b2AABB& box, Visit&& visit) const {
+        constexpr std::size_t kDirectAtMost = 8;
+        std::size_t candidates = 0;
+        for (std::uint32_t bits = mask; bits; bits &= bits - 1)
+            candidates += byLayer[static_cast<std::size_t>(std::countr_zero(bits))].size();
+        if (candidates > kDirectAtMost) return false;
+        for (std::uint32_t bits = mask; bits; bits &= bits - 1) {
+            for (Collider2D* c : byLayer[static_cast<std::size_t>(std::countr_zero(bits))]) {
+                if (c->fixture_ && b2TestOverlap(c->fixture_->GetAABB(0), box) && !visit(c->fixture_))
+                    return true;
+            }
+        }
+        return true;
     }
 };
 
@@ -133,6 +188,17 @@ void Rigidbody2D::addForce(Vec2 force) {
 }
 void Rigidbody2D::wakeUp() {
     if (body_) body_->SetAwake(true);
+}
+void Rigidbody2D::walk(float vx) {
+    if (!body_ || !usable({vx, 0})) return;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    body_->SetLinearVelocity({vx, v.y});
+    walking_ = true;
+}
+void Rigidbody2D::stopWalking() {
+    if (!walking_) return;
+    walking_ = false;
+    if (body_) body_->SetLinearVelocity({0, body_->GetLinearVelocity().y});
 }
 
 // ---- Colliders -------------------------------------------------------------
@@ -287,6 +353,7 @@ void PhysicsSystem::addBody(Rigidbody2D& rb) {
     def.linearDamping = rb.linearDrag;
     def.fixedRotation = rb.freezeRotation;
     def.bullet = rb.bullet;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rb.body_ = impl_->b2.CreateBody(&def);
     if (def.type == b2_dynamicBody) {
         // Its own mass from the start, so an impulse given before the first
@@ -324,6 +391,7 @@ void PhysicsSystem::removeBody(Rigidbody2D& rb) {
     impl_->b2.DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.pendingImpulse_ = {}; // a body made again starts at rest
+    rb.walking_ = false;
     auto& v = impl_->bodies;
     v.erase(std::remove(v.begin(), v.end(), &rb), v.end());
 }
@@ -332,6 +400,7 @@ void PhysicsSystem::addCollider(Collider2D& c) {
     if (std::find(impl_->colliders.begin(), impl_->colliders.end(), &c) == impl_->colliders.end())
         impl_->colliders.push_back(&c);
     c.builtKey_.fill(std::nanf(""));
+    c.fittedCount_ = 0;
 }
 
 void PhysicsSystem::removeCollider(Collider2D& c) {
@@ -431,7 +500,33 @@ void makeShape(const std::vector<Vec2>& pts, float radius, b2PolygonShape& poly,
     poly.Set(v, 4);
 }
 
+std::array<float, 5> poseKey(const GameObject& o) {
+    const Affine2& w = o.worldMatrix();
+    return {w.a, w.b, w.c, w.d, o.rotation()};
+}
+
 } // namespace
+
+// A collider on its body's own object whose turn, scale and shape are those its fixture was
+// fitted to: wherever the body has gone, the fixture fits it as it is. (A fixture lives on the
+// body it was made on; every way of losing that body takes the fixture too.)
+bool PhysicsSystem::fittedAsBefore(Collider2D& c, const GameObject& self, std::vector<Vec2>& local) {
+    if (!c.fixture_ || c.fittedCount_ == 0 || poseKey(self) != c.fittedPose_) return false;
+    float radius = 0;
+    c.shapeInLocal(local, radius);
+    if (local.size() != c.fittedCount_ || radius != c.fittedRadius_) return false;
+    return std::equal(local.begin(), local.end(), c.fittedLocal_.begin());
+}
+
+void PhysicsSystem::rememberFit(Collider2D& c, const GameObject& self, const Rigidbody2D* rb,
+                                const std::vector<Vec2>& local, float radius) {
+    const bool own = rb && &rb->gameObject() == &self && local.size() <= c.fittedLocal_.size();
+    c.fittedCount_ = own ? local.size() : 0;
+    if (!own) return;
+    c.fittedPose_ = poseKey(self);
+    std::copy(local.begin(), local.end(), c.fittedLocal_.begin());
+    c.fittedRadius_ = radius;
+}
 
 const PhysicsSystem::Timing& PhysicsSystem::timing() const {
     return impl_->timing;
@@ -473,6 +568,10 @@ void PhysicsSystem::fixedStep(float dt) {
         layer.clear();
     for (Collider2D* c : m.colliders) {
         GameObject& self = c->gameObject();
+        if (fittedAsBefore(*c, self, m.localScratch)) {
+            m.keepFilter(*c, self);
+            continue;
+        }
         Rigidbody2D* rb = nullptr;
         for (GameObject* o = &self; o; o = o->parent()) {
             if (auto* r = o->getComponent<Rigidbody2D>(); r && r->body_) {
@@ -521,8 +620,7 @@ void PhysicsSystem::fixedStep(float dt) {
             continue;
         }
         const std::uint32_t category = m.categoryOf(*c);
-        const std::uint32_t mask =
-            m.masks[static_cast<std::size_t>(std::clamp(self.layer(), 0, Layers::kMax - 1))];
+        const std::uint32_t mask = m.maskOf(self);
 
         b2PolygonShape poly;
         b2CircleShape circle;
@@ -559,15 +657,13 @@ void PhysicsSystem::fixedStep(float dt) {
             }
             c->builtKey_ = key;
             wanted->SetAwake(true);
+            // The physics refreshes the boxes of moving bodies in its step; a static body's box
+            // follows its new shape only when the body is placed.
+            if (wanted->GetType() == b2_staticBody)
+                wanted->SetTransform(wanted->GetPosition(), wanted->GetAngle());
         }
-        b2Filter filter = c->fixture_->GetFilterData();
-        if (filter.categoryBits != (category & 0xffff) || filter.maskBits != (mask & 0xffff)) {
-            filter.categoryBits = static_cast<std::uint16_t>(category & 0xffff);
-            filter.maskBits = static_cast<std::uint16_t>(mask & 0xffff);
-            c->fixture_->SetFilterData(filter);
-        }
-        if (c->fixture_->IsSensor() != c->isTrigger) c->fixture_->SetSensor(c->isTrigger);
-        m.byLayer[static_cast<std::size_t>(std::countr_zero(category))].push_back(c);
+        rememberFit(*c, self, rb, local, radius);
+        m.keepFilter(*c, self);
     }
 
     // 3. Impulses held for this step, with the masses settled; then the step.
@@ -670,30 +766,19 @@ RaycastHit2D PhysicsSystem::linecast(Vec2 from, Vec2 to, std::uint32_t layerMask
         }
     };
 
-    // Few colliders on the layers asked for (the hero's, say): each is tested directly, in place
-    // of walking the broad phase past everything else on the way.
-    constexpr std::size_t kDirectAtMost = 8;
-    std::size_t candidates = 0;
-    for (int layer = 0; layer < Layers::kMax; ++layer)
-        if (layerMask & (1u << layer)) candidates += m.byLayer[static_cast<std::size_t>(layer)].size();
-    if (candidates <= kDirectAtMost) {
-        auto each = [&](auto&& visit) {
-            for (int layer = 0; layer < Layers::kMax; ++layer) {
-                if (layerMask & (1u << layer)) {
-                    for (Collider2D* c : m.byLayer[static_cast<std::size_t>(layer)])
-                        if (c->fixture_ && !visit(c->fixture_)) return;
-                }
-            }
-        };
-        // A collider that holds the start point is hit at the start.
-        Collider2D* inside = nullptr;
-        each([&](b2Fixture* f) {
-            if (f->TestPoint(start)) inside = Impl::colliderOf(f);
-            return inside == nullptr;
-        });
+    b2AABB segment;
+    segment.lowerBound = b2Min(input.p1, input.p2);
+    segment.upperBound = b2Max(input.p1, input.p2);
+    // A collider that holds the start point is hit at the start.
+    Collider2D* inside = nullptr;
+    const bool few = m.visitFew(layerMask, segment, [&](b2Fixture* f) {
+        if (f->TestPoint(start)) inside = Impl::colliderOf(f);
+        return inside == nullptr;
+    });
+    if (few) {
         if (inside) return {inside, from, 0};
         if (!hasDirection) return best;
-        each([&](b2Fixture* f) {
+        m.visitFew(layerMask, segment, [&](b2Fixture* f) {
             b2RayCastOutput out;
             if (f->RayCast(&out, input, 0)) keep(f, out.fraction);
             return true;
@@ -746,26 +831,29 @@ void PhysicsSystem::overlapCircleAll(Vec2 centre, float radius, std::uint32_t la
                                      std::vector<Collider2D*>& out) const {
     if (!usable(centre) || !usable({radius, 0}) || radius < 0) return;
     const Impl& m = *impl_;
-    struct Query : b2QueryCallback {
-        b2CircleShape circle;
-        b2Transform xf;
-        std::uint32_t mask;
-        std::vector<Collider2D*>* out;
-        bool ReportFixture(b2Fixture* f) override {
-            if (!(f->GetFilterData().categoryBits & mask)) return true;
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-                out->push_back(Impl::colliderOf(f));
-            return true;
-        }
-    } q;
-    q.circle.m_p.SetZero();
-    q.circle.m_radius = radius;
-    q.xf.Set(toB2(centre), 0);
-    q.mask = layerMask;
-    q.out = &out;
+    b2CircleShape circle;
+    circle.m_p.SetZero();
+    circle.m_radius = radius;
+    b2Transform xf;
+    xf.Set(toB2(centre), 0);
+    auto test = [&](b2Fixture* f) {
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+            out.push_back(Impl::colliderOf(f));
+        return true;
+    };
     b2AABB box;
     box.lowerBound = toB2(centre) - b2Vec2(radius, radius);
     box.upperBound = toB2(centre) + b2Vec2(radius, radius);
+    if (m.visitFew(layerMask, box, test)) return;
+    struct Query : b2QueryCallback {
+        std::uint32_t mask;
+        decltype(test)* overlaps;
+        bool ReportFixture(b2Fixture* f) override {
+            return !(f->GetFilterData().categoryBits & mask) || (*overlaps)(f);
+        }
+    } q;
+    q.mask = layerMask;
+    q.overlaps = &test;
     m.b2.QueryAABB(&q, box);
 }
 

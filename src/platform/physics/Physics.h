@@ -50,6 +50,13 @@ public:
     // A force applied during the next physics step only.
     void addForce(Vec2 force);
     void wakeUp();
+    // Walks: x changes by `vx` a second through the physics steps, as if the body were moved
+    // that far each step, with no friction taking any of it (gravity still pulls it, a wall still
+    // stops it, and placing the object still places it). Kept until stopWalking().
+    void walk(float vx);
+    // Ends a walk: x stays where the steps left it.
+    void stopWalking();
+    bool walking() const { return walking_; }
 
     b2Body* body() const { return body_; }
 
@@ -57,6 +64,7 @@ private:
     friend class PhysicsSystem;
     b2Body* body_ = nullptr;
     Vec2 pendingImpulse_{};
+    bool walking_ = false;
     Vec2 lastPos_{};
     float lastAngle_ = 0;
 };
@@ -91,6 +99,13 @@ private:
     b2Body* ownStaticBody_ = nullptr;
     ComponentRef<Rigidbody2D> rigidbody_;
     std::array<float, 9> builtKey_{}; // the pose the fixture was built for
+    // For a collider on its body's own object: the turn and scale of its pose and its shape in
+    // its own space when the fixture was last fitted. While they hold, the step has nothing to
+    // fit (moving the body moves the fixture).
+    std::array<float, 5> fittedPose_{};
+    std::array<Vec2, 4> fittedLocal_{};
+    float fittedRadius_ = 0;
+    std::size_t fittedCount_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -174,6 +189,9 @@ public:
     void resetTiming();
 
 private:
+    static bool fittedAsBefore(Collider2D& c, const GameObject& self, std::vector<Vec2>& local);
+    static void rememberFit(Collider2D& c, const GameObject& self, const Rigidbody2D* rb,
+                            const std::vector<Vec2>& local, float radius);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
