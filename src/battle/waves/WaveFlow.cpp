@@ -83,9 +83,10 @@ void WaveFlow::sinhQuai() {
     at.z = 0;
     if (s_.SlLoaiMonster > 0 && !s_.obMonster.empty()) {
         const int kind = random::range(0, s_.SlLoaiMonster - 1);
-        if (kind < static_cast<int>(s_.obMonster.size()))
+        if (kind < static_cast<int>(s_.obMonster.size())) {
             pool::take(s_.obMonster[static_cast<std::size_t>(kind)], at, s_.parentMonster.get(),
                        pool::Reuse::Renewed);
+        }
     }
     if (s_.monsterMaxWave >= 1) owner_.invoke("sinhQuai", 1);
 }
