@@ -1,6 +1,8 @@
 #pragma once
 // The figures of the stress battle: per-frame samples and how they are summed up and printed.
 
+#include "platform/render/RenderTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,8 +37,11 @@ struct BenchReport {
     std::vector<double> bareDrawingMs; // the bare loop's frames, filling the battle's median area
     double barePixels = 0;
     double screenPixels = 0;
-    long peakKb = -1;     // this process
-    long barePeakKb = -1; // a bare SDL GL process
+    TextureMemory textures;                    // at the end of the battle, with the most held in the run
+    std::uint64_t imagesReadMeasured = 0;      // sprites read from disk in the measured frames
+    std::size_t templatesCompiledMeasured = 0; // templates compiled in the measured frames
+    long peakKb = -1;                          // this process
+    long barePeakKb = -1;                      // a bare SDL GL process
     bool allocationsCounted = true;
 };
 

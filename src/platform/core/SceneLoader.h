@@ -72,6 +72,9 @@ public:
         spawnObserver_ = std::move(observer);
     }
 
+    // Templates compiled so far (tried once per version of their file).
+    std::size_t compiledTemplates() const { return compiled_.size(); }
+
 private:
     GameObject* build(const nlohmann::json& node, const std::string& jsonPath, GameObject* parent,
                       struct LoadContext& ctx, int depth);

@@ -41,6 +41,8 @@ public:
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     int pageSize() const { return pageSize_; }
+    long long bytes() const { return 4LL * pageSize_ * pageSize_ * static_cast<long long>(pages_.size()); }
+    void clear() { pages_.clear(); }
 
 private:
     struct Page {

@@ -1,6 +1,7 @@
 #include "platform/render/TextureStore.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdio>
 
 namespace gb {
@@ -47,7 +48,7 @@ Sprite TextureStore::createMarker() {
     const int stride = s->pitch / 4;
     px[0] = px[stride + 1] = 0xffff00ff;
     px[1] = px[stride] = 0xff400040;
-    Sprite m = makeTexture(s.get(), SDL_ScaleModeNearest);
+    Sprite m = makeTexture(s.get(), SDL_ScaleModeNearest, false);
     m.width = m.height = 64;
     m.missing = true;
     return m;
@@ -59,12 +60,42 @@ sdl::SurfacePtr TextureStore::prepare(SDL_Surface* surface) const {
     return argb;
 }
 
-Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h) {
-    const SlotId id = slots_.take(Slot{std::move(texture), view});
+void TextureStore::countTexture(const Slot& slot, int sign) {
+    if (!slot.texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(slot.texture.get(), nullptr, nullptr, &w, &h);
+    const long long bytes = 4LL * w * h * sign;
+    if (slot.art) {
+        memory_.artBytes += bytes;
+        memory_.artTextures += sign;
+    } else {
+        memory_.otherBytes += bytes;
+        memory_.otherTextures += sign;
+    }
+}
+
+void TextureStore::notePeak() {
+    memory_.peakBytes = std::max(memory_.peakBytes, memory().bytes());
+}
+
+TextureMemory TextureStore::memory() const {
+    TextureMemory m = memory_;
+    if (atlas_) {
+        m.atlasBytes = atlas_->bytes();
+        m.atlasPages = atlas_->pageCount();
+    }
+    return m;
+}
+
+Sprite TextureStore::makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h, bool art) {
+    Slot slot{std::move(texture), view, art};
+    countTexture(slot, 1);
+    const SlotId id = slots_.take(std::move(slot));
+    notePeak();
     return Sprite{id.index, id.generation, w, h, false};
 }
 
-Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale) {
+Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale, bool art) {
     sdl::TexturePtr tex{
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h)};
     if (!tex) return {};
@@ -72,13 +103,13 @@ Sprite TextureStore::makeTexture(SDL_Surface* argb, SDL_ScaleMode scale) {
     SDL_SetTextureBlendMode(tex.get(), blend_);
     SDL_SetTextureScaleMode(tex.get(), scale);
     const TextureView view{tex.get()};
-    return makeSlot(std::move(tex), view, argb->w, argb->h);
+    return makeSlot(std::move(tex), view, argb->w, argb->h, art);
 }
 
 Sprite TextureStore::fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed) {
-    if (!placed) return makeTexture(argb, SDL_ScaleModeLinear);
+    if (!placed) return makeTexture(argb, SDL_ScaleModeLinear, true);
     return makeSlot({}, TextureView{placed->texture, placed->u, placed->v, placed->du, placed->dv}, argb->w,
-                    argb->h);
+                    argb->h, true);
 }
 
 Sprite TextureStore::byName(std::string_view name) {
@@ -87,6 +118,7 @@ Sprite TextureStore::byName(std::string_view name) {
     std::string key{name};
     const auto path = artRoot_ / (key + ".png");
     sdl::SurfacePtr image{IMG_Load(path.string().c_str())};
+    ++memory_.imagesRead;
     Sprite sprite;
     if (image) {
         if (sdl::SurfacePtr argb = prepare(image.get()))
@@ -118,12 +150,22 @@ int TextureStore::preloadFolder(std::string_view folder) {
         std::string name = it->path().lexically_relative(artRoot_).replace_extension().generic_string();
         if (!byName_.contains(name)) names.push_back(std::move(name));
     }
+    return preload(names);
+}
+
+int TextureStore::preload(std::span<const std::string> wanted) {
+    // Each name not loaded yet once, in a stable order.
+    std::vector<std::string> names;
+    for (const std::string& name : wanted)
+        if (!name.empty() && !byName_.contains(name)) names.push_back(name);
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
 
     std::vector<std::string> loadedNames;
     std::vector<sdl::SurfacePtr> images;
     for (std::string& name : names) {
         sdl::SurfacePtr image{IMG_Load((artRoot_ / (name + ".png")).string().c_str())};
+        ++memory_.imagesRead;
         sdl::SurfacePtr argb = image ? prepare(image.get()) : nullptr;
         if (!argb) continue; // left for byName to report, by the name it is asked for
         loadedNames.push_back(std::move(name));
@@ -142,7 +184,19 @@ int TextureStore::preloadFolder(std::string_view folder) {
         byName_.emplace(std::move(loadedNames[i]), sprite);
         ++loaded;
     }
+    notePeak();
     return loaded;
+}
+
+void TextureStore::releaseArt() {
+    for (std::uint32_t i = 1; i < slots_.size(); ++i) {
+        if (!slots_.live(i) || !slots_.at(i).art) continue;
+        countTexture(slots_.at(i), -1);
+        slots_.release(slots_.idAt(i));
+    }
+    if (atlas_) atlas_->clear();
+    std::erase_if(byName_, [](const auto& entry) { return !entry.second.missing; });
+    ++epoch_;
 }
 
 std::vector<std::string> TextureStore::missingNames() const {
@@ -151,16 +205,16 @@ std::vector<std::string> TextureStore::missingNames() const {
 
 Sprite TextureStore::adopt(SDL_Surface* surface) {
     const sdl::SurfacePtr argb = prepare(surface);
-    return argb ? makeTexture(argb.get(), SDL_ScaleModeLinear) : Sprite{};
+    return argb ? makeTexture(argb.get(), SDL_ScaleModeLinear, false) : Sprite{};
 }
 
 void TextureStore::release(const Sprite& sprite) {
-    // Only sprites with their own texture are let go; art stays for the
-    // renderer's life.
+    // Only rendered strings are let go one by one; art goes all at once (releaseArt).
     if (sprite.texture == marker_.texture) return;
     const SlotId id{sprite.texture, sprite.generation};
     const Slot* slot = slots_.get(id);
-    if (!slot || !slot->texture) return;
+    if (!slot || !slot->texture || slot->art) return;
+    countTexture(*slot, -1);
     slots_.release(id);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Texture slots behind Sprite handles: sprites loaded from art by name (kept
-// for the renderer's life), rendered strings (freed when the text cache drops
-// them) and the magenta marker that stands in for missing art. Small art
-// sprites share atlas pages; a slot then names its page and its place there.
+// until the art is let go, as a scene is left), rendered strings (freed when
+// the text cache drops them) and the magenta marker that stands in for missing
+// art. Small art sprites share atlas pages; a slot then names its page and its
+// place there.
 
 #include "platform/core/SlotPool.h"
 #include "platform/render/RenderTypes.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,7 +55,15 @@ public:
     // Loads every image under a folder of art not loaded yet, placing them on
     // one atlas page where they fit on one. Returns how many were loaded.
     int preloadFolder(std::string_view folder);
+    // Loads the named images not loaded yet together, on one atlas page where
+    // they fit on one. Names without an image are left for byName to report.
+    // Returns how many were loaded.
+    int preload(std::span<const std::string> names);
+    // Lets every sprite loaded by name go, its texture or atlas page deleted
+    // (a name without an image stays reported). Handles from before are stale.
+    void releaseArt();
     int atlasPages() const { return atlas_ ? atlas_->pageCount() : 0; }
+    TextureMemory memory() const;
     std::vector<std::string> missingNames() const;
     // Rises whenever sprites loaded by name are released.
     std::uint64_t epoch() const { return epoch_; }
@@ -70,13 +80,16 @@ private:
     struct Slot {
         sdl::TexturePtr texture; // its own texture, or none when on an atlas page
         TextureView view;
+        bool art = false; // loaded by name
     };
 
     // The surface as premultiplied (if wanted) ARGB8888.
     sdl::SurfacePtr prepare(SDL_Surface* surface) const;
     // A sprite with its own texture of a prepared surface.
-    Sprite makeTexture(SDL_Surface* argb, SDL_ScaleMode scale);
-    Sprite makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h);
+    Sprite makeTexture(SDL_Surface* argb, SDL_ScaleMode scale, bool art);
+    Sprite makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h, bool art);
+    void countTexture(const Slot& slot, int sign);
+    void notePeak();
     Sprite fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed);
     Sprite createMarker();
 
@@ -90,6 +103,7 @@ private:
     std::optional<SpriteAtlas> atlas_;
     Sprite marker_;
     std::uint64_t epoch_ = 0;
+    TextureMemory memory_; // all but the atlas, which counts its own pages
 };
 
 // The custom blend mode for premultiplied colour: src + dst * (1 - src alpha).
