@@ -239,6 +239,14 @@ void Renderer::releaseArt() {
     impl_->textures->releaseArt();
 }
 
+void Renderer::beginCollectingSprites() {
+    impl_->textures->beginCollecting();
+}
+
+int Renderer::endCollectingSprites(std::span<const std::string> alsoWanted) {
+    return impl_->textures->endCollecting(alsoWanted);
+}
+
 TextureMemory Renderer::textureMemory() const {
     return impl_->textures->memory();
 }

@@ -81,6 +81,11 @@ public:
     // Lets every sprite loaded by name go, deleting its texture or atlas page; lookups after load
     // them again. Handles from before are stale (spriteEpoch rises).
     void releaseArt();
+    // Between these, sprites looked up and not loaded yet are only noted and draw nothing; the
+    // end loads them, with the other names given, together (a scene's first frame drawn this way
+    // loads all it shows at once). Returns how many were loaded.
+    void beginCollectingSprites();
+    int endCollectingSprites(std::span<const std::string> alsoWanted = {});
     int atlasPages() const;
     TextureMemory textureMemory() const;
 

@@ -1,5 +1,7 @@
 #include "platform/render/TextureStore.h"
 
+#include "platform/skeleton/SpriteSize.h"
+
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +118,16 @@ Sprite TextureStore::byName(std::string_view name) {
     if (auto it = byName_.find(name); it != byName_.end()) return it->second;
 
     std::string key{name};
+    if (collecting_) {
+        // Drawing only asks for it: a handle of the right size now, the image with the others.
+        if (const auto size = imageSize(key)) {
+            const SlotId id = slots_.take(Slot{{}, {}, true});
+            const Sprite sprite{id.index, id.generation, size->w, size->h, false};
+            pending_.push_back({key, id});
+            byName_.emplace(std::move(key), sprite);
+            return sprite;
+        }
+    }
     const auto path = artRoot_ / (key + ".png");
     sdl::SurfacePtr image{IMG_Load(path.string().c_str())};
     ++memory_.imagesRead;
@@ -155,37 +167,86 @@ int TextureStore::preloadFolder(std::string_view folder) {
 
 int TextureStore::preload(std::span<const std::string> wanted) {
     // Each name not loaded yet once, in a stable order.
-    std::vector<std::string> names;
+    std::vector<Pending> names;
     for (const std::string& name : wanted)
-        if (!name.empty() && !byName_.contains(name)) names.push_back(name);
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
+        if (!name.empty() && !byName_.contains(name)) names.push_back({name, {}});
+    std::sort(names.begin(), names.end(), [](const Pending& a, const Pending& b) { return a.name < b.name; });
+    names.erase(std::unique(names.begin(), names.end(),
+                            [](const Pending& a, const Pending& b) { return a.name == b.name; }),
+                names.end());
+    return loadTogether(names);
+}
 
-    std::vector<std::string> loadedNames;
-    std::vector<sdl::SurfacePtr> images;
-    for (std::string& name : names) {
-        sdl::SurfacePtr image{IMG_Load((artRoot_ / (name + ".png")).string().c_str())};
+std::optional<Size> TextureStore::imageSize(const std::string& name) const {
+    const auto size = pngPixelSize(artRoot_ / (name + ".png"));
+    if (!size) return std::nullopt;
+    return Size{static_cast<int>(size->x), static_cast<int>(size->y)};
+}
+
+int TextureStore::loadTogether(std::span<Pending> wanted) {
+    // Room on the pages from the files' sizes first, then one image read at a time, so that no
+    // more than one is held beside its page.
+    std::vector<Size> sizes(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        sizes[i] = imageSize(wanted[i].name).value_or(Size{});
+    const auto spots =
+        atlas_ ? atlas_->reserveGroup(sizes) : std::vector<std::optional<AtlasSpot>>(wanted.size());
+    int loaded = 0;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        Pending& w = wanted[i];
+        sdl::SurfacePtr image{IMG_Load((artRoot_ / (w.name + ".png")).string().c_str())};
         ++memory_.imagesRead;
         sdl::SurfacePtr argb = image ? prepare(image.get()) : nullptr;
-        if (!argb) continue; // left for byName to report, by the name it is asked for
-        loadedNames.push_back(std::move(name));
-        images.push_back(std::move(argb));
-    }
-    std::vector<SDL_Surface*> raw;
-    raw.reserve(images.size());
-    for (const auto& s : images)
-        raw.push_back(s.get());
-    const auto placed =
-        atlas_ ? atlas_->addGroup(raw) : std::vector<std::optional<AtlasPlacement>>(raw.size());
-    int loaded = 0;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        const Sprite sprite = fromArt(raw[i], placed[i]);
-        if (!sprite.valid()) continue;
-        byName_.emplace(std::move(loadedNames[i]), sprite);
+        Sprite sprite;
+        if (argb) {
+            std::optional<AtlasPlacement> placed;
+            if (spots[i]) {
+                placed = atlas_->fill(*spots[i], argb.get());
+            } else if (atlas_) {
+                placed = atlas_->add(argb.get()); // a size the file's header did not tell
+            }
+            sprite = fromArt(argb.get(), placed);
+        }
+        if (Slot* slot = slots_.get(w.slot)) {
+            // A sprite handed out while drawing was collected: it takes what was loaded.
+            Slot* loadedSlot = sprite.valid() ? slots_.get({sprite.texture, sprite.generation}) : nullptr;
+            if (loadedSlot) {
+                *slot = std::move(*loadedSlot);
+                slots_.release({sprite.texture, sprite.generation});
+                ++loaded;
+            } else {
+                // Left for byName to report; handles to it are stale.
+                slots_.release(w.slot);
+                byName_.erase(w.name);
+                ++epoch_;
+            }
+            continue;
+        }
+        if (!sprite.valid()) continue; // left for byName to report, by the name it is asked for
+        byName_.emplace(std::move(w.name), sprite);
         ++loaded;
     }
     notePeak();
     return loaded;
+}
+
+void TextureStore::beginCollecting() {
+    collecting_ = true;
+}
+
+int TextureStore::endCollecting(std::span<const std::string> alsoWanted) {
+    collecting_ = false;
+    std::vector<Pending> wanted = std::move(pending_);
+    pending_.clear();
+    for (const std::string& name : alsoWanted) {
+        const bool listed =
+            std::any_of(wanted.begin(), wanted.end(), [&](const Pending& p) { return p.name == name; });
+        if (!name.empty() && !listed && !byName_.contains(name)) wanted.push_back({name, {}});
+    }
+    // A stable order, whatever order the frame drew in.
+    std::sort(wanted.begin(), wanted.end(),
+              [](const Pending& a, const Pending& b) { return a.name < b.name; });
+    return loadTogether(wanted);
 }
 
 void TextureStore::releaseArt() {
@@ -195,6 +256,7 @@ void TextureStore::releaseArt() {
         slots_.release(slots_.idAt(i));
     }
     if (atlas_) atlas_->clear();
+    pending_.clear();
     std::erase_if(byName_, [](const auto& entry) { return !entry.second.missing; });
     ++epoch_;
 }

@@ -62,6 +62,11 @@ public:
     // Lets every sprite loaded by name go, its texture or atlas page deleted
     // (a name without an image stays reported). Handles from before are stale.
     void releaseArt();
+    // While collecting, a sprite looked up by name and not loaded yet is only noted (its handle
+    // draws nothing): a frame drawn this way lists what a scene shows. The end loads what was
+    // noted, and the other names given, together; returns how many were loaded.
+    void beginCollecting();
+    int endCollecting(std::span<const std::string> alsoWanted = {});
     int atlasPages() const { return atlas_ ? atlas_->pageCount() : 0; }
     TextureMemory memory() const;
     std::vector<std::string> missingNames() const;
@@ -82,6 +87,13 @@ private:
         TextureView view;
         bool art = false; // loaded by name
     };
+
+    struct Pending {
+        std::string name;
+        SlotId slot; // the handle given out while collecting, or none
+    };
+    int loadTogether(std::span<Pending> wanted);
+    std::optional<Size> imageSize(const std::string& name) const;
 
     // The surface as premultiplied (if wanted) ARGB8888.
     sdl::SurfacePtr prepare(SDL_Surface* surface) const;
@@ -104,6 +116,8 @@ private:
     Sprite marker_;
     std::uint64_t epoch_ = 0;
     TextureMemory memory_; // all but the atlas, which counts its own pages
+    bool collecting_ = false;
+    std::vector<Pending> pending_;
 };
 
 // The custom blend mode for premultiplied colour: src + dst * (1 - src alpha).
