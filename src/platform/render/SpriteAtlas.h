@@ -70,9 +70,7 @@ private:
 
     static Size cell(Size s) { return {s.w + 2 * kPadding, s.h + 2 * kPadding}; }
     // The fewest rows a page opens with: a quarter page (all of a small one).
-    int shelfHeight() const {
-        return getenv("XX") ? atoi(getenv("TEX_SHELF")) : std::max(pageSize_ / 4, std::min(pageSize_, 64));
-    }
+    int shelfHeight() const { return std::max(pageSize_ / 4, std::min(pageSize_, 64)); }
     Page* openPage(int height);
     AtlasPlacement upload(Page& page, const PackedRect& at, SDL_Surface* argb);
 
