@@ -89,6 +89,16 @@ void printBenchReport(const BenchReport& r) {
         std::printf("bench: %s: peak memory                        not known here\n", n);
     }
 
+    const TextureMemory& t = r.textures;
+    auto mb = [](long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
+    std::printf(
+        "bench: %s: textures                           %.1f MB at most; now %.1f MB: atlas %.1f MB on "
+        "%d pages, art %.1f MB in %d, text %.1f MB in %d\n",
+        n, mb(t.peakBytes), mb(t.bytes()), mb(t.atlasBytes), t.atlasPages, mb(t.artBytes), t.artTextures,
+        mb(t.otherBytes), t.otherTextures);
+    std::printf("bench: %s: read in the measured frames        %llu images, %zu templates compiled\n", n,
+                static_cast<unsigned long long>(r.imagesReadMeasured), r.templatesCompiledMeasured);
+
     std::vector<double> shots;
     shots.reserve(f.size());
     for (const FrameSample& s : f)

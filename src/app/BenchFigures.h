@@ -1,6 +1,8 @@
 #pragma once
 // The figures of the stress battle: per-frame samples and how they are summed up and printed.
 
+#include "platform/render/RenderTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -42,8 +44,11 @@ struct BenchReport {
     std::vector<std::pair<std::string, double>> fillByPart;
     std::vector<double> fillAccountingMs; // counting the pixels, a frame: left out of drawingMs
     double screenPixels = 0;
-    long peakKb = -1;     // this process
-    long barePeakKb = -1; // a bare SDL GL process
+    TextureMemory textures;                    // at the end of the battle, with the most held in the run
+    std::uint64_t imagesReadMeasured = 0;      // sprites read from disk in the measured frames
+    std::size_t templatesCompiledMeasured = 0; // templates compiled in the measured frames
+    long peakKb = -1;                          // this process
+    long barePeakKb = -1;                      // a bare SDL GL process
     bool allocationsCounted = true;
 };
 

@@ -5,6 +5,7 @@
 #include "app/PrefsDump.h"
 #include "app/Presentation.h"
 #include "app/SaveNotice.h"
+#include "app/SceneArt.h"
 #include "app/StressBattle.h"
 #include "data/GameContent.h"
 #include "data/profile/FirstRunProfile.h"
@@ -79,7 +80,9 @@ bool Session::start() {
         return false;
     }
     if (opt_.bench) {
-        code_ = world_->loadSceneNow("2") ? bench() : fatal("cannot load the battle scene");
+        // The renderer first, so that the battle's art is read as it loads.
+        code_ =
+            ensureRenderer() && world_->loadSceneNow("2") ? bench() : fatal("cannot load the battle scene");
         endWorld(true);
         releaseGlobals();
         return false;
@@ -210,6 +213,11 @@ bool Session::buildWorld() {
     if (UiSystem* ui = UiSystem::of(world)) ui->setScreenSize(windowSize(), windowSize());
     SceneLoader& loader = loader_.emplace(world, *catalog_);
     setCurrentSceneLoader(&loader);
+    world.addSystem(std::make_unique<SceneArt>(world, *catalog_))
+        ->setRenderer(renderer_ ? &*renderer_ : nullptr);
+    loader.setInstanceWatcher([this](std::string_view name) {
+        if (SceneArt* art = SceneArt::of(*world_)) art->templateInstantiated(name);
+    });
     world.setSceneBuilder([this, &loader](World&, const std::string& scene) {
         // Scenes 0, 1 and 2 live in scene0.json ...; the others by name.
         const bool numbered = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
@@ -445,6 +453,7 @@ Renderer* Session::ensureRenderer() {
             logError("gatebreak: cannot draw headless: " + error);
             return nullptr;
         }
+        if (SceneArt* art = world_ ? SceneArt::of(*world_) : nullptr) art->setRenderer(&*renderer_);
     }
     return &*renderer_;
 }

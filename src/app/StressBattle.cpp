@@ -56,7 +56,13 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
     report.frames.reserve(static_cast<std::size_t>(total));
     report.fillAccountingMs.reserve(static_cast<std::size_t>(total));
     std::array<double, kFillTags> filledByTag{};
+    std::uint64_t imagesRead0 = 0;
+    std::size_t compiled0 = 0;
     for (long long frame = 0; frame < total; ++frame) {
+        if (frame == warmup) {
+            imagesRead0 = r.textureMemory().imagesRead;
+            compiled0 = host.loader.compiledTemplates();
+        }
         FrameSample s;
         spawnsThisFrame = 0;
         const std::uint64_t numbers0 = gm ? gm->numbersShown() : 0;
@@ -130,6 +136,9 @@ void stressBattle(BenchHost& host, const StressPlan& plan) {
         r.present();
     }
 
+    report.textures = r.textureMemory();
+    report.imagesReadMeasured = report.textures.imagesRead - imagesRead0;
+    report.templatesCompiledMeasured = host.loader.compiledTemplates() - compiled0;
     report.aliveAtEnd = crowd.alive();
     report.spawned = crowd.spawned();
     report.driver = std::string(r.driverName());

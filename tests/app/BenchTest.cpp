@@ -27,7 +27,7 @@ TEST(Bench, AShortRunPrintsEveryFigureAndRepeatsItsBattle) {
              {"6 monsters kept alive", "simulation, all frames", "simulation, frames with a hit",
               "simulation, quiet frames", "physics step / b2World::Step", "drawing / bare SDL loop",
               "pixels filled a frame", "Background SpriteRenderer", "counting the fill", "peak memory",
-              "shots in flight", "6 walkers: ", "mixed battle: "})
+              "textures", "read in the measured frames", "shots in flight", "6 walkers: ", "mixed battle: "})
             EXPECT_NE(r.output.find(figure), std::string::npos) << figure << "\n" << r.output;
         // A build with a sanitizer's allocator in the way says it counts none.
         if (r.output.find("heap allocations                   not counted in this build") ==

@@ -68,6 +68,19 @@ TEST(SkylinePackerTest, EqualSquaresFillThePageExactly) {
     EXPECT_FALSE(other.insert(0, 5)) << "empty";
 }
 
+TEST(SkylinePackerTest, CutPageTakesNothingBelowItsRowsAndNeverCutsAPlacement) {
+    SkylinePacker packer(64, 64);
+    EXPECT_EQ(packer.usedHeight(), 0);
+    ASSERT_TRUE(packer.insert(16, 16));
+    ASSERT_TRUE(packer.insert(16, 24));
+    EXPECT_EQ(packer.usedHeight(), 24);
+    packer.cutTo(8);
+    EXPECT_EQ(packer.height(), 24) << "cut no higher than what it holds";
+    EXPECT_TRUE(packer.insert(32, 24)) << "room beside the others, within the rows kept";
+    EXPECT_FALSE(packer.insert(8, 25)) << "taller than the page now is";
+    EXPECT_FALSE(packer.insert(32, 1)) << "the row is full";
+}
+
 constexpr Color32 kClear32{20, 30, 120, 255};
 const Color kClear{kClear32};
 constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
@@ -275,6 +288,85 @@ TEST_F(AtlasTest, PreloadedFolderSharesOnePage) {
     EXPECT_EQ(r.sprite("hero/a").size(), (Size{28, 28}));
     EXPECT_EQ(r.preloadFolder("nowhere"), 0);
     EXPECT_TRUE(r.missingSprites().empty());
+}
+
+TEST_F(AtlasTest, GroupTakesAPageCutToTheRowsItFills) {
+    Renderer r = make(256);
+    EXPECT_EQ(r.preloadFolder("hero"), 4);
+    const TextureMemory m = r.textureMemory();
+    EXPECT_EQ(m.atlasPages, 1);
+    // Four 32-pixel cells in one row; a page opens with a quarter of its rows at least.
+    EXPECT_EQ(m.atlasBytes, 4LL * 256 * 64) << "not the whole 256 x 256 page";
+    EXPECT_EQ(m.imagesRead, 4u);
+    r.beginFrame(kClear);
+    int i = 0;
+    for (const char* name : {"hero/a", "hero/b", "hero/c", "hero/d"})
+        r.drawQuad(r.sprite(name), corners(Rect{50 + 100.f * static_cast<float>(i++), 100, 80, 80}));
+    const Picture shot = shoot(r);
+    EXPECT_EQ(r.stats().geometryCalls, 1);
+    for (int k = 0; k < 4; ++k) {
+        expectColour(shot, 90 + 100 * k, 140, kWhite, "hero part");
+        EXPECT_EQ(shot.countDiffering(50 + 100 * k, 100, 129 + 100 * k, 179, kWhite, 2), 0)
+            << "part " << k << " shows something of its page beside it";
+    }
+}
+
+TEST_F(AtlasTest, ArtLetGoFreesItsTexturesAndLoadsAgainOnLookup) {
+    Renderer r = make();
+    const Sprite red = r.sprite("parts/red");
+    r.sprite("big/wide");
+    r.sprite("nowhere/ghost");
+    const TextureMemory before = r.textureMemory();
+    EXPECT_EQ(before.atlasPages, 1);
+    EXPECT_EQ(before.artTextures, 1) << "the big image";
+    const std::uint64_t epoch = r.spriteEpoch();
+
+    r.releaseArt();
+    const TextureMemory after = r.textureMemory();
+    EXPECT_EQ(after.atlasPages, 0);
+    EXPECT_EQ(after.atlasBytes, 0);
+    EXPECT_EQ(after.artTextures, 0);
+    EXPECT_EQ(after.artBytes, 0);
+    EXPECT_EQ(after.otherTextures, before.otherTextures) << "the marker and texts stay";
+    EXPECT_GT(r.spriteEpoch(), epoch);
+    EXPECT_GE(after.peakBytes, before.bytes());
+
+    r.beginFrame(kClear);
+    r.drawQuad(red, corners(Rect{100, 100, 100, 100})); // stale: draws nothing
+    r.drawQuad(r.sprite("parts/red"), corners(Rect{300, 100, 100, 100}));
+    r.drawQuad(r.sprite("nowhere/ghost"), corners(Rect{500, 100, 100, 100}));
+    const Picture shot = shoot(r);
+    expectColour(shot, 150, 150, kClear32, "a handle from before the art went");
+    expectColour(shot, 350, 150, kRed, "read again");
+    EXPECT_EQ(r.missingSprites(), std::vector<std::string>{"nowhere/ghost"}) << "reported once";
+    EXPECT_TRUE(r.sprite("nowhere/ghost").missing);
+}
+
+TEST_F(AtlasTest, SpritesNotedWhileCollectingLoadTogetherAtTheEnd) {
+    Renderer r = make();
+    r.beginCollectingSprites();
+    const Sprite red = r.sprite("parts/red");
+    EXPECT_EQ(red.size(), (Size{2, 2})) << "known from the file before it is read";
+    EXPECT_TRUE(r.sprite("nowhere/ghost").missing) << "no file: reported at once";
+    r.beginFrame(kClear);
+    r.drawQuad(red, corners(Rect{100, 100, 100, 100}));
+    const Picture early = shoot(r);
+    expectColour(early, 150, 150, kClear32, "noted, not read yet");
+    EXPECT_EQ(r.textureMemory().imagesRead, 1u) << "only the missing one was tried";
+
+    const std::string also[] = {"parts/green_a", "parts/red", "big/wide"};
+    EXPECT_EQ(r.endCollectingSprites(also), 3);
+    EXPECT_EQ(r.atlasPages(), 1);
+    EXPECT_EQ(r.sprite("parts/red").texture, red.texture) << "the handle given out holds the image";
+    r.beginFrame(kClear);
+    r.drawQuad(red, corners(Rect{100, 100, 100, 100}));
+    r.drawQuad(r.sprite("parts/green_a"), corners(Rect{300, 100, 100, 100}));
+    r.drawQuad(r.sprite("big/wide"), corners(Rect{100, 300, 600, 40}));
+    const Picture shot = shoot(r);
+    expectColour(shot, 150, 150, kRed, "collected");
+    expectColour(shot, 350, 150, kGreen, "also wanted");
+    expectColour(shot, 400, 320, kYellow, "too big for a page");
+    EXPECT_EQ(r.textureMemory().imagesRead, 4u) << "each read once";
 }
 
 } // namespace

@@ -250,6 +250,7 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
     std::vector<LoadProblem> local;
     std::vector<LoadProblem>& out = problems ? *problems : local;
     if (spawnObserver_) spawnObserver_(templateName);
+    if (instanceWatcher_) instanceWatcher_(templateName);
     GameObject* root = nullptr;
     // A component may spawn as it is made (in its awake): that load nests in
     // this one, shares its object budget, and may not nest without end.

@@ -76,6 +76,13 @@ public:
         spawnObserver_ = std::move(observer);
     }
 
+    // While set, hears the template's name of every instance made, for the scene's art.
+    void setInstanceWatcher(std::function<void(std::string_view templateName)> watcher) {
+        instanceWatcher_ = std::move(watcher);
+    }
+    // Templates compiled so far (tried once per version of their file).
+    std::size_t compiledTemplates() const { return compiled_.size(); }
+
 private:
     GameObject* build(const nlohmann::json& node, const std::string& jsonPath, GameObject* parent,
                       struct LoadContext& ctx, int depth);
@@ -92,6 +99,7 @@ private:
     int nested_ = 0;                       // loads under way: spawns made while objects awake nest
     std::vector<BuiltComponent>* log_ = nullptr;
     std::function<void(std::string_view)> spawnObserver_;
+    std::function<void(std::string_view)> instanceWatcher_;
     struct Compiled {
         std::unique_ptr<Prototype> prototype; // nothing: the template cannot be copied this way
         std::uint64_t assetsVersion = 0;

@@ -65,6 +65,20 @@ struct TextStyle {
 // How many named parts of a frame the fill accounting tells apart (Renderer::fillTag).
 inline constexpr int kFillTags = 32;
 
+// Texture memory held now (4 bytes a pixel), the most held at once, and how many images were read
+// from disk in all.
+struct TextureMemory {
+    long long atlasBytes = 0; // shared pages of small sprites
+    int atlasPages = 0;
+    long long artBytes = 0; // art too big for a page, on textures of its own
+    int artTextures = 0;
+    long long otherBytes = 0; // rendered strings, the missing-art marker
+    int otherTextures = 0;
+    long long peakBytes = 0;
+    std::uint64_t imagesRead = 0;
+    constexpr long long bytes() const { return atlasBytes + artBytes + otherBytes; }
+};
+
 // Counts of the last finished frame (or of the current one, until present).
 struct RenderStats {
     int geometryCalls = 0; // SDL_RenderGeometry calls

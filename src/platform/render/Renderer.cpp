@@ -240,6 +240,27 @@ Rect Renderer::opaqueRows(const Sprite& sprite) const {
 int Renderer::preloadFolder(std::string_view folder) {
     return impl_->textures->preloadFolder(folder);
 }
+int Renderer::preloadSprites(std::span<const std::string> names) {
+    return impl_->textures->preload(names);
+}
+
+void Renderer::releaseArt() {
+    impl_->batch->flush(); // nothing queued may point at a page about to go
+    impl_->textures->releaseArt();
+}
+
+void Renderer::beginCollectingSprites() {
+    impl_->textures->beginCollecting();
+}
+
+int Renderer::endCollectingSprites(std::span<const std::string> alsoWanted) {
+    return impl_->textures->endCollecting(alsoWanted);
+}
+
+TextureMemory Renderer::textureMemory() const {
+    return impl_->textures->memory();
+}
+
 int Renderer::atlasPages() const {
     return impl_->textures->atlasPages();
 }

@@ -5,7 +5,8 @@
 // turn their own units into these.
 //
 // Sprites are named by their path under assets/art without ".png", loaded on
-// first lookup and kept for the renderer's life. Images are premultiplied on
+// first lookup (or ahead, as a scene loads) and kept until the art is let go
+// (as a scene is left). Images are premultiplied on
 // load so linear filtering leaves no dark fringes. Small sprites share atlas
 // pages, so consecutive draws of different sprites on one page (or of one
 // texture) are merged into a single geometry call.
@@ -83,7 +84,19 @@ public:
     // say), on one atlas page when they fit on one, so drawing them together
     // takes one geometry call. Returns how many sprites were loaded.
     int preloadFolder(std::string_view folder);
+    // Loads the named sprites not loaded yet together (a scene's or a character's), on one atlas
+    // page where they fit on one. Returns how many were loaded.
+    int preloadSprites(std::span<const std::string> names);
+    // Lets every sprite loaded by name go, deleting its texture or atlas page; lookups after load
+    // them again. Handles from before are stale (spriteEpoch rises).
+    void releaseArt();
+    // Between these, sprites looked up and not loaded yet are only noted and draw nothing; the
+    // end loads them, with the other names given, together (a scene's first frame drawn this way
+    // loads all it shows at once). Returns how many were loaded.
+    void beginCollectingSprites();
+    int endCollectingSprites(std::span<const std::string> alsoWanted = {});
     int atlasPages() const;
+    TextureMemory textureMemory() const;
 
     // Draws a sprite on four screen corners; uv is the part of the image to
     // show (0..1 across the sprite, clamped to it). An invalid sprite fills the quad with the tint. Additive

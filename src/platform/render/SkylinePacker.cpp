@@ -9,6 +9,13 @@ SkylinePacker::SkylinePacker(int width, int height)
     skyline_.push_back({0, 0, width_});
 }
 
+int SkylinePacker::usedHeight() const {
+    int y = 0;
+    for (const Segment& s : skyline_)
+        y = std::max(y, s.y);
+    return y;
+}
+
 int SkylinePacker::fitAt(std::size_t i, int w) const {
     if (skyline_[i].x + w > width_) return -1;
     int y = 0;

@@ -3,6 +3,7 @@
 // as far left (a skyline of the tops placed so far). Plain values, no SDL:
 // copy one to try a group of placements and keep the copy only if all fit.
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     int height() const { return height_; }
     // Pixels covered by the rectangles placed so far.
     long usedArea() const { return used_; }
+    // The lowest row below every rectangle placed so far.
+    int usedHeight() const;
+    // Keeps later placements above `height` (at least the used height): a page cut to what it holds.
+    void cutTo(int height) { height_ = std::max(usedHeight(), std::min(height_, height)); }
 
 private:
     struct Segment {

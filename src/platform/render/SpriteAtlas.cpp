@@ -21,13 +21,21 @@ bool SpriteAtlas::accepts(int w, int h) const {
     return w > 0 && h > 0 && w <= maxSprite_ && h <= maxSprite_ && !pagesFailed_;
 }
 
-SpriteAtlas::Page* SpriteAtlas::openPage() {
+long long SpriteAtlas::bytes() const {
+    long long total = 0;
+    for (const Page& p : pages_)
+        total += 4LL * p.packer.width() * p.packer.height();
+    return total;
+}
+
+SpriteAtlas::Page* SpriteAtlas::openPage(int height) {
     if (pagesFailed_) return nullptr;
-    sdl::TexturePtr tex{SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          pageSize_, pageSize_)};
+    height = std::clamp(height, 1, pageSize_);
+    sdl::TexturePtr tex{
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize_, height)};
     if (!tex) {
         std::fprintf(stderr, "gatebreak: no atlas page of %d x %d (%s); sprites keep their own textures\n",
-                     pageSize_, pageSize_, SDL_GetError());
+                     pageSize_, height, SDL_GetError());
         pagesFailed_ = true;
         return nullptr;
     }
@@ -36,11 +44,11 @@ SpriteAtlas::Page* SpriteAtlas::openPage() {
     // A new texture's contents are undefined: clear it, a band of rows at a time.
     constexpr int kBand = 64;
     const std::vector<Uint32> zeros(static_cast<std::size_t>(pageSize_) * kBand, 0);
-    for (int y = 0; y < pageSize_; y += kBand) {
-        const SDL_Rect band{0, y, pageSize_, std::min(kBand, pageSize_ - y)};
+    for (int y = 0; y < height; y += kBand) {
+        const SDL_Rect band{0, y, pageSize_, std::min(kBand, height - y)};
         SDL_UpdateTexture(tex.get(), &band, zeros.data(), pageSize_ * 4);
     }
-    pages_.push_back(Page{std::move(tex), SkylinePacker(pageSize_, pageSize_)});
+    pages_.push_back(Page{std::move(tex), SkylinePacker(pageSize_, height)});
     return &pages_.back();
 }
 
@@ -59,31 +67,49 @@ AtlasPlacement SpriteAtlas::upload(Page& page, const PackedRect& at, SDL_Surface
     }
     const SDL_Rect rect{at.x, at.y, cw, ch};
     SDL_UpdateTexture(page.texture.get(), &rect, scratch_.data(), cw * 4);
-    const float size = static_cast<float>(pageSize_);
-    return AtlasPlacement{page.texture.get(), static_cast<float>(at.x + kPadding) / size,
-                          static_cast<float>(at.y + kPadding) / size, static_cast<float>(w) / size,
-                          static_cast<float>(h) / size};
+    const float pw = static_cast<float>(page.packer.width()), ph = static_cast<float>(page.packer.height());
+    return AtlasPlacement{page.texture.get(), static_cast<float>(at.x + kPadding) / pw,
+                          static_cast<float>(at.y + kPadding) / ph, static_cast<float>(w) / pw,
+                          static_cast<float>(h) / ph};
+}
+
+std::optional<AtlasPlacement> SpriteAtlas::fill(const AtlasSpot& spot, SDL_Surface* argb) {
+    if (!argb || spot.page < 0 || spot.page >= pageCount()) return std::nullopt;
+    if (cell({argb->w, argb->h}) != Size{spot.cell.w, spot.cell.h}) return std::nullopt;
+    return upload(pages_[static_cast<std::size_t>(spot.page)], spot.cell, argb);
 }
 
 std::optional<AtlasPlacement> SpriteAtlas::add(SDL_Surface* argb) {
     if (!argb || !accepts(argb->w, argb->h)) return std::nullopt;
-    const Size c = cell(argb);
+    const Size c = cell({argb->w, argb->h});
     for (Page& page : pages_)
         if (auto at = page.packer.insert(c.w, c.h)) return upload(page, *at, argb);
-    Page* page = openPage();
+    Page* page = openPage(std::max(c.h, shelfHeight()));
     if (!page) return std::nullopt;
     if (auto at = page->packer.insert(c.w, c.h)) return upload(*page, *at, argb);
     return std::nullopt;
 }
 
 std::vector<std::optional<AtlasPlacement>> SpriteAtlas::addGroup(std::span<SDL_Surface* const> argb) {
+    std::vector<Size> sizes;
+    sizes.reserve(argb.size());
+    for (SDL_Surface* s : argb)
+        sizes.push_back(s ? Size{s->w, s->h} : Size{});
+    const auto spots = reserveGroup(sizes);
     std::vector<std::optional<AtlasPlacement>> out(argb.size());
+    for (std::size_t i = 0; i < argb.size(); ++i)
+        if (spots[i]) out[i] = fill(*spots[i], argb[i]);
+    return out;
+}
+
+std::vector<std::optional<AtlasSpot>> SpriteAtlas::reserveGroup(std::span<const Size> sizes) {
+    std::vector<std::optional<AtlasSpot>> out(sizes.size());
     // Tallest first packs a skyline tightest.
     std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < argb.size(); ++i)
-        if (argb[i] && accepts(argb[i]->w, argb[i]->h)) order.push_back(i);
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        if (accepts(sizes[i].w, sizes[i].h)) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return argb[a]->h != argb[b]->h ? argb[a]->h > argb[b]->h : argb[a]->w > argb[b]->w;
+        return sizes[a].h != sizes[b].h ? sizes[a].h > sizes[b].h : sizes[a].w > sizes[b].w;
     });
     if (order.empty()) return out;
 
@@ -92,33 +118,45 @@ std::vector<std::optional<AtlasPlacement>> SpriteAtlas::addGroup(std::span<SDL_S
     auto fitsAll = [&](const SkylinePacker& packer) -> std::optional<SkylinePacker> {
         SkylinePacker copy = packer;
         for (std::size_t k = 0; k < order.size(); ++k) {
-            const Size c = cell(argb[order[k]]);
+            const Size c = cell(sizes[order[k]]);
             const auto at = copy.insert(c.w, c.h);
             if (!at) return std::nullopt;
             trial[k] = *at;
         }
         return copy;
     };
-    Page* target = nullptr;
-    std::optional<SkylinePacker> packed;
-    for (Page& page : pages_) {
-        if ((packed = fitsAll(page.packer))) {
-            target = &page;
-            break;
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        if (std::optional<SkylinePacker> packed = fitsAll(pages_[p].packer)) {
+            pages_[p].packer = *packed;
+            for (std::size_t k = 0; k < order.size(); ++k)
+                out[order[k]] = AtlasSpot{static_cast<int>(p), trial[k]};
+            return out;
         }
     }
-    if (!target && !pagesFailed_) {
-        if ((packed = fitsAll(SkylinePacker(pageSize_, pageSize_)))) target = openPage();
+    // New pages, each filled as far as it goes and cut to the rows it holds (a shelf at least, so
+    // that later sprites find room).
+    while (!order.empty() && !pagesFailed_) {
+        SkylinePacker packer(pageSize_, pageSize_);
+        std::vector<std::size_t> placed, rest;
+        trial.clear();
+        for (std::size_t i : order) {
+            const Size c = cell(sizes[i]);
+            if (const auto at = packer.insert(c.w, c.h)) {
+                placed.push_back(i);
+                trial.push_back(*at);
+            } else {
+                rest.push_back(i);
+            }
+        }
+        if (placed.empty()) break; // nothing accepted is bigger than an empty page
+        packer.cutTo(std::max(packer.usedHeight(), shelfHeight()));
+        Page* page = openPage(packer.height());
+        if (!page) break;
+        page->packer = packer;
+        for (std::size_t k = 0; k < placed.size(); ++k)
+            out[placed[k]] = AtlasSpot{pageCount() - 1, trial[k]};
+        order = std::move(rest);
     }
-    if (target && packed) {
-        target->packer = *packed;
-        for (std::size_t k = 0; k < order.size(); ++k)
-            out[order[k]] = upload(*target, trial[k], argb[order[k]]);
-        return out;
-    }
-    // Too much for one page: as many pages as it takes.
-    for (std::size_t i : order)
-        out[i] = add(argb[i]);
     return out;
 }
 

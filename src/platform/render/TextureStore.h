@@ -1,8 +1,9 @@
 #pragma once
 // Texture slots behind Sprite handles: sprites loaded from art by name (kept
-// for the renderer's life), rendered strings (freed when the text cache drops
-// them) and the magenta marker that stands in for missing art. Small art
-// sprites share atlas pages; a slot then names its page and its place there.
+// until the art is let go, as a scene is left), rendered strings (freed when
+// the text cache drops them) and the magenta marker that stands in for missing
+// art. Small art sprites share atlas pages; a slot then names its page and its
+// place there.
 
 #include "platform/core/SlotPool.h"
 #include "platform/render/RenderTypes.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,7 +56,20 @@ public:
     // Loads every image under a folder of art not loaded yet, placing them on
     // one atlas page where they fit on one. Returns how many were loaded.
     int preloadFolder(std::string_view folder);
+    // Loads the named images not loaded yet together, on one atlas page where
+    // they fit on one. Names without an image are left for byName to report.
+    // Returns how many were loaded.
+    int preload(std::span<const std::string> names);
+    // Lets every sprite loaded by name go, its texture or atlas page deleted
+    // (a name without an image stays reported). Handles from before are stale.
+    void releaseArt();
+    // While collecting, a sprite looked up by name and not loaded yet is only noted (its handle
+    // draws nothing): a frame drawn this way lists what a scene shows. The end loads what was
+    // noted, and the other names given, together; returns how many were loaded.
+    void beginCollecting();
+    int endCollecting(std::span<const std::string> alsoWanted = {});
     int atlasPages() const { return atlas_ ? atlas_->pageCount() : 0; }
+    TextureMemory memory() const;
     std::vector<std::string> missingNames() const;
     // Rises whenever sprites loaded by name are released.
     std::uint64_t epoch() const { return epoch_; }
@@ -78,14 +93,24 @@ private:
         sdl::TexturePtr texture; // its own texture, or none when on an atlas page
         TextureView view;
         SpriteCoverage coverage;
+        bool art = false;    // loaded by name
         bool shared = false; // on a texture owned elsewhere, and let go by release()
     };
+
+    struct Pending {
+        std::string name;
+        SlotId slot; // the handle given out while collecting, or none
+    };
+    int loadTogether(std::span<Pending> wanted);
+    std::optional<Size> imageSize(const std::string& name) const;
 
     // The surface as premultiplied (if wanted) ARGB8888.
     sdl::SurfacePtr prepare(SDL_Surface* surface) const;
     // A sprite with its own texture of a prepared surface.
-    Sprite makeTexture(SDL_Surface* argb, SDL_ScaleMode scale);
-    Sprite makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h, bool shared = false);
+    Sprite makeTexture(SDL_Surface* argb, SDL_ScaleMode scale, bool art);
+    Sprite makeSlot(sdl::TexturePtr texture, TextureView view, int w, int h, bool art, bool shared = false);
+    void countTexture(const Slot& slot, int sign);
+    void notePeak();
     Sprite fromArt(SDL_Surface* argb, const std::optional<AtlasPlacement>& placed);
     Sprite createMarker();
 
@@ -99,6 +124,9 @@ private:
     std::optional<SpriteAtlas> atlas_;
     Sprite marker_;
     std::uint64_t epoch_ = 0;
+    TextureMemory memory_; // all but the atlas, which counts its own pages
+    bool collecting_ = false;
+    std::vector<Pending> pending_;
 };
 
 // The custom blend mode for premultiplied colour: src + dst * (1 - src alpha).
