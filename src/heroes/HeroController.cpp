@@ -9,6 +9,7 @@
 #include "heroes/controls/JoyStickNew.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefStore.h"
@@ -68,6 +69,10 @@ void HeroController::awake() {
         if (const int i = world().layers().index(name); i >= 0) groundMask_ |= 1u << i;
     // The battle computes its skill odds before it creates the hero.
     applySpeedBonus();
+    // The skills' effects are read and compiled with the battle, so a first skill does not
+    // stall the fight reading them.
+    for (const TemplateRef* fx : {&FxSkill1, &FxSkill2, &FxSkill3})
+        prepareTemplate(*fx);
 }
 
 void HeroController::applySpeedBonus() {

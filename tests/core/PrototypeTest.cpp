@@ -36,13 +36,17 @@ public:
     std::vector<ObjectRef> points;
     ComponentRef<Part> partner;
     int awoken = 0;
+    static inline int wakes = 0; // of every Part
     void fields(Fields& f) override {
         f("hp", hp)("speed", speed)("anim", anim)("combo", combo)("point", point)("points", points)("partner",
                                                                                                     partner);
         f.named("shape", shape, {{"box", Shape::Box}, {"circle", Shape::Circle}});
         f.record("first", first, Key::visit).records("keys", keys, Key::visit);
     }
-    void awake() override { ++awoken; }
+    void awake() override {
+        ++awoken;
+        ++wakes;
+    }
 };
 
 struct PrototypeFixture : ::testing::Test {
@@ -180,6 +184,29 @@ TEST_F(PrototypeFixture, AFileGivenAgainIsCompiledAgain) {
     give("templates/Hero.json", R"({"components": [{"type": "Part", "hp": 7}]})");
     EXPECT_EQ(make("Hero")->getComponent<Part>()->hp, 7);
     EXPECT_EQ(make("Hero")->getComponent<Part>()->hp, 7);
+}
+
+TEST_F(PrototypeFixture, APreparedTemplateWakesNothingAndItsFirstInstanceIsACopy) {
+    give("templates/Hero.json", kHero);
+    give("templates/Bad.json", R"({"components": [{"type": "Part", "hp": "lots"}]})");
+    const int wakes = Part::wakes;
+    loader.prepare("Hero");
+    loader.prepare("Bad");
+    EXPECT_EQ(loader.compiledTemplates(), 1u);
+    EXPECT_EQ(Part::wakes, wakes);
+    world.tick();
+    EXPECT_EQ(world.find("Hero"), nullptr);
+    EXPECT_TRUE(world.roots().empty());
+
+    GameObject* copy = make("Hero");
+    World other;
+    SceneLoader fresh{other, catalog};
+    EXPECT_EQ(dumpObject(*copy), dumpObject(*fresh.instantiate("Hero", {})));
+    EXPECT_EQ(copy->getComponent<Part>()->awoken, 1);
+    // What the preparation found wrong is reported by the first instance, as without it.
+    EXPECT_TRUE(problems.empty());
+    ASSERT_TRUE(make("Bad"));
+    ASSERT_EQ(problems.size(), 1u);
 }
 
 } // namespace

@@ -105,6 +105,10 @@ GameObject* instantiate(const TemplateRef& t, Vec3 position, GameObject* parent)
 SceneLoader::SceneLoader(World& world, AssetCatalog& assets) : world_(world), assets_(assets) {}
 SceneLoader::~SceneLoader() = default;
 
+void prepareTemplate(const TemplateRef& t) {
+    if (g_loader && t) g_loader->prepare(t.name);
+}
+
 bool renewInstance(std::string_view templateName, GameObject& root) {
     return g_loader && g_loader->renew(templateName, root);
 }
@@ -288,6 +292,28 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
             logError(pr.format());
     }
     return root;
+}
+
+void SceneLoader::prepare(std::string_view templateName) {
+    // The content check builds every component from its node; a nest too deep is refused by
+    // the instance itself.
+    if (log_ || nested_ >= kMaxObjectDepth) return;
+    const auto it = compiled_.find(templateName);
+    if (it != compiled_.end() && it->second.assetsVersion == assets_.version()) return;
+    if (instanceWatcher_) instanceWatcher_(templateName);
+    std::vector<LoadProblem> problems;
+    if (nested_++ == 0) objectsLeft_ = kMaxObjectsPerLoad;
+    world_.beginBatch();
+    const std::string name(templateName);
+    if (GameObject* root = buildTemplate(name, nullptr, problems, 0)) {
+        if (problems.empty())
+            compiled_.insert_or_assign(name, Compiled{Prototype::capture(*root), assets_.version()});
+        // Hidden before the batch ends, so none of it wakes.
+        root->setActive(false);
+        world_.destroy(root);
+    }
+    world_.endBatch();
+    --nested_;
 }
 
 bool SceneLoader::loadScene(std::string_view sceneName, std::vector<LoadProblem>& problems) {

@@ -64,6 +64,10 @@ public:
     // built from it before (see Prototype::reapply). False when the template is not compiled or
     // the instance no longer has its shape.
     bool renew(std::string_view templateName, GameObject& root);
+    // Reads and compiles `templateName` now, so its first instance later is a copy that reads
+    // nothing: what is built for it is never woken and goes at the end of the frame. Problems are
+    // left for that first instance to report, as without this.
+    void prepare(std::string_view templateName);
     // Builds every object of scenes/<name>.json. False if the file could not
     // be read or had problems.
     bool loadScene(std::string_view sceneName, std::vector<LoadProblem>& problems);
@@ -109,6 +113,8 @@ private:
 
 // Instantiates with the world's current loader (set by the app).
 GameObject* instantiate(const TemplateRef& t, Vec3 position, GameObject* parent = nullptr);
+// SceneLoader::prepare with the world's current loader.
+void prepareTemplate(const TemplateRef& t);
 // SceneLoader::renew with the world's current loader.
 bool renewInstance(std::string_view templateName, GameObject& root);
 void setCurrentSceneLoader(SceneLoader* l);

@@ -137,7 +137,7 @@ Sprite TextureStore::byName(std::string_view name) {
     if (collecting_) {
         // Drawing only asks for it: a handle of the right size now, the image with the others.
         if (const auto size = imageSize(key)) {
-            const SlotId id = slots_.take(Slot{{}, {}, true});
+            const SlotId id = slots_.take(Slot{.art = true});
             const Sprite sprite{id.index, id.generation, size->w, size->h, false};
             pending_.push_back({key, id});
             byName_.emplace(std::move(key), sprite);
