@@ -269,15 +269,7 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
             root = p->instantiate(world_);
             objectsLeft_ -= p->objectCount();
         } else {
-            const std::string name(templateName);
-            const std::size_t before = out.size();
-            root = buildTemplate(name, nullptr, out, 0);
-            // Compiled from a load that went without a problem, before anything wakes; once per
-            // version of the file, whether or not it can be copied.
-            const auto it = compiled_.find(name);
-            const bool tried = it != compiled_.end() && it->second.assetsVersion == assets_.version();
-            if (root && out.size() == before && !log_ && !tried)
-                compiled_.insert_or_assign(name, Compiled{Prototype::capture(*root), assets_.version()});
+            root = buildAndCompile(std::string(templateName), out);
         }
         if (root) {
             // Placed at the world position first, then parented keeping it.
@@ -294,6 +286,18 @@ GameObject* SceneLoader::instantiate(std::string_view templateName, Vec3 positio
     return root;
 }
 
+GameObject* SceneLoader::buildAndCompile(const std::string& name, std::vector<LoadProblem>& problems) {
+    const std::size_t before = problems.size();
+    GameObject* root = buildTemplate(name, nullptr, problems, 0);
+    // Compiled from a load that went without a problem, before anything wakes; once per version
+    // of the file, whether or not it can be copied.
+    const auto it = compiled_.find(name);
+    const bool tried = it != compiled_.end() && it->second.assetsVersion == assets_.version();
+    if (root && problems.size() == before && !log_ && !tried)
+        compiled_.insert_or_assign(name, Compiled{Prototype::capture(*root), assets_.version()});
+    return root;
+}
+
 void SceneLoader::prepare(std::string_view templateName) {
     // The content check builds every component from its node; a nest too deep is refused by
     // the instance itself.
@@ -304,10 +308,7 @@ void SceneLoader::prepare(std::string_view templateName) {
     std::vector<LoadProblem> problems;
     if (nested_++ == 0) objectsLeft_ = kMaxObjectsPerLoad;
     world_.beginBatch();
-    const std::string name(templateName);
-    if (GameObject* root = buildTemplate(name, nullptr, problems, 0)) {
-        if (problems.empty())
-            compiled_.insert_or_assign(name, Compiled{Prototype::capture(*root), assets_.version()});
+    if (GameObject* root = buildAndCompile(std::string(templateName), problems)) {
         // Hidden before the batch ends, so none of it wakes.
         root->setActive(false);
         world_.destroy(root);

@@ -90,6 +90,8 @@ public:
 private:
     GameObject* build(const nlohmann::json& node, const std::string& jsonPath, GameObject* parent,
                       struct LoadContext& ctx, int depth);
+    // A template's tree from its file, compiled when it loaded without a problem.
+    GameObject* buildAndCompile(const std::string& name, std::vector<LoadProblem>& problems);
     GameObject* buildTemplate(const std::string& name, GameObject* parent, std::vector<LoadProblem>& problems,
                               int depth);
     // The compiled template to copy, if it is compiled and still fits this load's object budget.
